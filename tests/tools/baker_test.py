@@ -20,7 +20,7 @@ def svg(width, height, body, attributes=""):
 
 
 def fill(colour):
-    return f'<rect id="art" width="2000" height="2000" fill="{colour}"/>'
+    return f'<rect width="2000" height="2000" fill="{colour}"/>'
 
 
 def read_rgba_png(file):
@@ -69,7 +69,7 @@ class BakerTest(unittest.TestCase):
 
     def test_sprites_share_an_atlas_with_repeated_edges_and_a_clear_gap(self):
         self.source("art/Knife/red.svg", svg(8, 6, fill("red"), 'data-slice="1 2 3 2" data-pivot="0.5 1"'))
-        self.source("art/Board/blue.svg", svg(5, 5, fill("blue")))
+        self.source("art/Board/blue.svg", svg(5, 5, fill("blue"), 'data-big="10"'))
         self.source("art/UI/Shop/card.svg", svg(4, 4, fill("blue")))
         index = self.bake()
         red, blue = index["Knife/red"], index["Board/blue"]
@@ -80,10 +80,10 @@ class BakerTest(unittest.TestCase):
         for x, y, colour in [(0, 0, RED), (7, 5, RED), (-1, -1, RED), (8, 3, RED), (9, 3, CLEAR), (3, -2, CLEAR)]:
             self.assertEqual(self.pixel(red, x, y), colour, (x, y))
         self.assertEqual(self.pixel(blue, 4, 4), BLUE)
+        self.assertEqual(self.pixel(index["Board/blue_big"], 9, 9), BLUE)
 
-    def test_a_later_run_follows_edits_to_borrowed_pictures_and_removals(self):
+    def test_a_later_run_follows_edits_and_removals(self):
         self.source("art/base.svg", svg(4, 4, fill("red")))
-        self.source("art/borrower.svg", svg(4, 4, '<use href="base.svg#art"/>', 'data-atlas="other"'))
         note = self.source("resources/Data/note.txt", "hello")
         note_file = self.out / self.bake()["Data/note"]["file"]
         self.assertEqual(self.run_baker().stdout, "")
@@ -91,7 +91,7 @@ class BakerTest(unittest.TestCase):
         self.source("art/base.svg", svg(4, 4, fill("blue")))
         note.unlink()
         index = self.bake()
-        self.assertEqual(self.pixel(index["borrower"], 1, 1), BLUE)
+        self.assertEqual(self.pixel(index["base"], 1, 1), BLUE)
         self.assertNotIn("Data/note", index)
         self.assertFalse(note_file.exists())
 
@@ -109,7 +109,6 @@ class BakerTest(unittest.TestCase):
         cases = {
             "art/torn.svg": "<svg",
             "art/no_middle.svg": svg(4, 4, "", 'data-slice="2 0 2 0"'),
-            "art/orphan.svg": svg(4, 4, '<use href="gone.svg#art"/>'),
             "ui/Torn.xml": "<package><component></package>",
             "sounds/flat.json": '{"voices": [{"notes": "H2", "length": 1}]}',
             "resources/Lost.font": '{"files": ["NoSuchFace.ttf"]}',

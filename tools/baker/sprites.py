@@ -4,17 +4,16 @@ A picture's size in pixels is its root's width and height. The root may also car
   data-slice="l t r b"   nine-slice borders in pixels
   data-pivot="x y"       0 to 1, y up; the centre by default
   data-atlas="name"      the atlas to join, in place of the default
+  data-big="224"         also bake it that many pixels wide, as <name>_big
 By default the gameplay pictures share one atlas, the common UI packages another, and every other package has
 its own, so a screen draws from few textures and its first opening loads little. Backgrounds stand alone.
-A picture may reuse part of a neighbour in its folder: <use href="other.svg#id"/>.
 """
 
 import base64
-import re
 import subprocess
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -27,7 +26,6 @@ MAX_SHARED_SIDE = 1024
 PADDING = 2
 COMMON_PACKAGES = {"A000_common", "A001_commonModule"}
 RENDER_THREADS = 3
-NEIGHBOUR_REFERENCE = re.compile(r'href="([^"#:]+\.svg)')
 
 
 @dataclass
@@ -41,7 +39,7 @@ class Picture:
     atlas: str
 
     def inputs(self):
-        return [self.path, *with_references(self.file)]
+        return [self.path, self.file]
 
     def entry(self, file, x, y):
         rect = [x, y, self.width, self.height]
@@ -50,8 +48,7 @@ class Picture:
 
 def plan(context):
     atlases = defaultdict(list)
-    for file, path in context.sources("art", "*.svg"):
-        picture = read_picture(file, path)
+    for picture in (picture for source in context.sources("art", "*.svg") for picture in read_pictures(*source)):
         if max(picture.width, picture.height) > MAX_SHARED_SIDE:
             yield lone_picture(picture)
         else:
@@ -60,17 +57,22 @@ def plan(context):
         yield atlas(context.cache, name, pictures)
 
 
-def read_picture(file, path):
+def read_pictures(file, path):
     try:
         root = ElementTree.parse(file).getroot()
         width, height = (numbers(root, side, "", 1, int)[0] for side in ("width", "height"))
         pivot = numbers(root, "data-pivot", "0.5 0.5", 2, float)
         left, top, right, bottom = borders = numbers(root, "data-slice", "0 0 0 0", 4, int)
+        (big,) = numbers(root, "data-big", "0", 1, int)
     except (ElementTree.ParseError, ValueError) as error:
         raise BakeError(file, error) from error
     if left + right >= width or top + bottom >= height:
         raise BakeError(file, "width and height must be positive and leave a middle between the slice borders")
-    return Picture(file, path, width, height, pivot, borders, root.get("data-atlas") or default_atlas(path))
+    picture = Picture(file, path, width, height, pivot, borders, root.get("data-atlas") or default_atlas(path))
+    yield picture
+    if big:
+        big_borders = [border * big // width for border in borders]
+        yield replace(picture, path=path + "_big", width=big, height=height * big // width, slice=big_borders)
 
 
 def numbers(root, attribute, default, count, convert):
@@ -87,19 +89,6 @@ def default_atlas(path):
     return "common" if parts[1] in COMMON_PACKAGES else parts[1]
 
 
-def with_references(file, found=()):
-    """The file and every picture it borrows from, directly or not."""
-    found = [*found, file]
-    for name in NEIGHBOUR_REFERENCE.findall(file.read_text()):
-        neighbour = file.parent / name
-        # The renderer would silently draw nothing for either of these.
-        if "/" in name or not neighbour.is_file():
-            raise BakeError(file, f"refers to {name}, which is not in its folder")
-        if neighbour not in found:
-            found = with_references(neighbour, found)
-    return found
-
-
 def render(source, *arguments, document=None):
     result = subprocess.run(["rsvg-convert", *arguments], input=document, capture_output=True)
     if result.returncode != 0:
@@ -111,7 +100,8 @@ def lone_picture(picture):
     name = f"pictures/{picture.path}.png"
 
     def make(folder):
-        write(folder, name, render(picture.file, picture.file.resolve()))
+        size = ["--width", str(picture.width), "--height", str(picture.height)]
+        write(folder, name, render(picture.file, *size, picture.file.resolve()))
         return [picture.entry(name, 0, 0)]
 
     return Job(picture.file, picture.inputs(), make)
