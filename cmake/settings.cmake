@@ -1,0 +1,20 @@
+# Build settings. The defaults are for local play only: they are public, and the hosts do not exist.
+set(TARVOK_AES_KEY "local-play-key-0" CACHE STRING "AES-128 key shared with the server: 16 ASCII characters")
+set(TARVOK_AES_IV "local-play-iv-00" CACHE STRING "AES initialisation vector: 16 ASCII characters")
+set(TARVOK_XOR_KEY "local-play-x" CACHE STRING "Key of the XOR helper: 12 ASCII characters")
+set(TARVOK_DOMAIN "tarvok.example" CACHE STRING "Domain of the legal pages, share links and feedback mail")
+set(TARVOK_SERVER_HOST "play.tarvok.example" CACHE STRING "Host of the game server")
+set(TARVOK_ASSET_HOST "assets.tarvok.example" CACHE STRING "Host of the hot-update files")
+set(TARVOK_CRASH_REPORT_ID "0000000000" CACHE STRING "Application id given to the crash reporter")
+
+function(tarvok_require_length setting length)
+    string(LENGTH "${${setting}}" actual)
+    if(NOT actual EQUAL length)
+        message(FATAL_ERROR "${setting} must be ${length} characters long, not ${actual}")
+    endif()
+endfunction()
+tarvok_require_length(TARVOK_AES_KEY 16)
+tarvok_require_length(TARVOK_AES_IV 16)
+tarvok_require_length(TARVOK_XOR_KEY 12)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in generated/platform/base/build_settings.h @ONLY)

@@ -1,0 +1,38 @@
+# tests/<layer>/<folder>/ becomes the program <layer>_<folder>_tests. Each test runs in its own process.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+tarvok_precompile(test_headers <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources})
+target_link_libraries(test_support PUBLIC platform GTest::gmock)
+target_precompile_headers(test_support REUSE_FROM test_headers)
+
+function(tarvok_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" name ${folder}_tests)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM test_headers)
+    add_dependencies(${name} assets)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()
+
+function(tarvok_layer_tests layer)
+    file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/${layer}/*)
+    foreach(folder ${folders})
+        tarvok_tests(${folder} ${ARGN})
+    endforeach()
+endfunction()
+
+tarvok_layer_tests(platform platform)
+tarvok_layer_tests(framework framework sandbox)
+tarvok_layer_tests(sandbox sandbox)
+tarvok_layer_tests(game drive)
+tarvok_tests(journeys drive)

@@ -1,0 +1,104 @@
+#include "platform/base/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/base/error.h"
+#include "platform/base/format.h"
+#include "platform/base/immortal.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ChosenFolders {
+    fs::path data;
+    fs::path assets;
+};
+
+[[noreturn]] void ThrowFileError(std::string_view action, const fs::path& file) {
+    throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), std::generic_category().message(errno)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& file, int flags) : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        if (descriptor < 0) ThrowFileError("open", file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    const int descriptor;
+};
+
+fs::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "tarvok";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tarvok";
+    throw Error("There is no home folder to save in; give one with --data-dir");
+}
+
+}  // namespace
+
+fs::path Folders::Data() {
+    const fs::path& chosen = Immortal<ChosenFolders>().data;
+    fs::path folder = chosen.empty() ? DefaultDataFolder() : chosen;
+    CreatePrivateFolder(folder);
+    return folder;
+}
+
+fs::path Folders::Assets() {
+    const fs::path& chosen = Immortal<ChosenFolders>().assets;
+    return chosen.empty() ? Program() / "assets" : chosen;
+}
+
+void Folders::SetData(fs::path folder) { Immortal<ChosenFolders>().data = std::move(folder); }
+void Folders::SetAssets(fs::path folder) { Immortal<ChosenFolders>().assets = std::move(folder); }
+fs::path Folders::Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string ReadFile(const fs::path& file) {
+    const OpenFile input(file, O_RDONLY);
+    std::string content;
+    char buffer[1 << 16];
+    while (const ssize_t count = read(input.descriptor, buffer, sizeof(buffer))) {
+        if (count < 0 && errno != EINTR) ThrowFileError("read", file);
+        if (count > 0) content.append(buffer, count);
+    }
+    return content;
+}
+
+void WriteFile(const fs::path& file, std::string_view content) {
+    CreatePrivateFolder(file.parent_path());
+    const fs::path draft = file.string() + ".new";
+    const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!content.empty()) {
+        const ssize_t count = write(output.descriptor, content.data(), content.size());
+        if (count < 0 && errno != EINTR) ThrowFileError("write", file);
+        if (count > 0) content.remove_prefix(count);
+    }
+    if (fdatasync(output.descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0) ThrowFileError("replace", file);
+}
+
+void CreatePrivateFolder(const fs::path& folder) {
+    std::error_code ignored;
+    if (folder.empty() || fs::is_directory(folder, ignored)) return;
+    CreatePrivateFolder(folder.parent_path());
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && !fs::is_directory(folder, ignored)) ThrowFileError("create", folder);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr size_t kLongestName = 200;
+    const auto isPlain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    };
+    return !name.empty() && name.size() <= kLongestName && name.front() != '.' && std::ranges::all_of(name, isPlain);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every check. With --quick, the sanitizer build is left out.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+step() { printf '\n== %s\n' "$1"; }
+
+build_and_test() {
+    local preset=$1 folder=$2
+    shift 2
+    cmake --preset "$preset" -DTARVOK_TESTS=ON -DTARVOK_WERROR=ON --log-level=WARNING >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)"
+    ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+}
+
+tools/install_packages.sh --tests
+
+step "Formatting"
+find platform framework game sandbox desktop tools tests -path game/ui_bindings -prune -o \
+    \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 40 -P "$(nproc)" clang-format --dry-run --Werror
+
+step "Layers"
+python3 -B tools/check_layers.py
+
+step "UI bindings"
+python3 -B tools/generate_bindings.py --check
+
+step "Release build and tests"
+build_and_test release build
+
+if [ "${1:-}" != --quick ]; then
+    step "Sanitizer build and tests"
+    build_and_test sanitize build/sanitize
+fi
