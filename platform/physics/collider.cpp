@@ -100,6 +100,8 @@ void BoxCollider3D::CopySettingsFrom(const Component& original) {
 
 bool Collider2DCovers(const SceneObject& object, Vec2 worldPoint) { return AnyCovers<Collider2D>(object, worldPoint); }
 
-bool Collider3DCovers(const SceneObject& object, Vec2 worldPoint) { return AnyCovers<BoxCollider3D>(object, worldPoint); }
+bool Collider3DCovers(const SceneObject& object, Vec2 worldPoint) {
+    return AnyCovers<BoxCollider3D>(object, worldPoint);
+}
 
 }  // namespace platform

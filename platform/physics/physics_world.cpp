@@ -92,7 +92,8 @@ void PhysicsWorld::FindNewContacts() {
             if (a->body == b->body || !(isTrigger || IsDynamic(a->body) || IsDynamic(b->body))) continue;
 
             const std::pair ids(a->id, b->id);
-            if (std::ranges::binary_search(contacts_.begin(), contacts_.begin() + oldCount, ids, {}, &Contact::members)) continue;
+            if (std::ranges::binary_search(contacts_.begin(), contacts_.begin() + oldCount, ids, {}, &Contact::members))
+                continue;
             const std::optional<float> time = FindFirstTouch(a->swept, b->swept);
             if (!time) continue;
 
@@ -130,8 +131,10 @@ const PhysicsWorld::Member* PhysicsWorld::FindMember(uint64_t id) const {
 void PhysicsWorld::Tell(const Contact& contact, Collider2D& self, Collider2D& other, Vec2 normal) {
     // Both in the order of `Stage`.
     using Listener = ContactListener;
-    static constexpr std::array kTriggerHooks = {&Listener::OnTriggerEnter, &Listener::OnTriggerStay, &Listener::OnTriggerExit};
-    static constexpr std::array kCollisionHooks = {&Listener::OnCollisionEnter, &Listener::OnCollisionStay, &Listener::OnCollisionExit};
+    static constexpr std::array kTriggerHooks = {&Listener::OnTriggerEnter, &Listener::OnTriggerStay,
+                                                 &Listener::OnTriggerExit};
+    static constexpr std::array kCollisionHooks = {&Listener::OnCollisionEnter, &Listener::OnCollisionStay,
+                                                   &Listener::OnCollisionExit};
     const auto stage = static_cast<size_t>(contact.stage);
 
     // By index: a listener may add components.

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-DelayedCallScheduler::DelayedCallScheduler() { Engine::Join(FramePhase::Tweens, Bind(this, &DelayedCallScheduler::RunDueCalls)); }
+DelayedCallScheduler::DelayedCallScheduler() {
+    Engine::Join(FramePhase::Tweens, Bind(this, &DelayedCallScheduler::RunDueCalls));
+}
 
 void DelayedCallScheduler::Init() { Service<DelayedCallScheduler>(); }
 

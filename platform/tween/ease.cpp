@@ -15,7 +15,9 @@ float InBounce(float t) {
     // Four parabolas of the same curvature, each a quarter as deep as the one before.
     constexpr float kSpan = 2.75f;
     const float x = (1 - t) * kSpan;
-    const auto bounce = [x](float centre, float halfWidth) { return halfWidth * halfWidth - (x - centre) * (x - centre); };
+    const auto bounce = [x](float centre, float halfWidth) {
+        return halfWidth * halfWidth - (x - centre) * (x - centre);
+    };
     if (x < 1) return bounce(0, 1);
     if (x < 2) return bounce(1.5f, 0.5f);
     if (x < 2.5f) return bounce(2.25f, 0.25f);

@@ -18,7 +18,9 @@ float WorldY(const SceneObject& object) { return object.Position().y; }
 void SetWorldY(SceneObject& object, float y) { object.SetPosition({object.Position().x, y, object.Position().z}); }
 
 float LocalY(const SceneObject& object) { return object.LocalPosition().y; }
-void SetLocalY(SceneObject& object, float y) { object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z}); }
+void SetLocalY(SceneObject& object, float y) {
+    object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z});
+}
 
 }  // namespace
 
@@ -133,13 +135,17 @@ Tween Tweens::Move(SceneObject& object, Vec3 to, float seconds) {
     return Property<&SceneObject::Position, &SceneObject::SetPosition>(object, to, seconds);
 }
 
-Tween Tweens::MoveY(SceneObject& object, float to, float seconds) { return Property<WorldY, SetWorldY>(object, to, seconds); }
+Tween Tweens::MoveY(SceneObject& object, float to, float seconds) {
+    return Property<WorldY, SetWorldY>(object, to, seconds);
+}
 
 Tween Tweens::LocalMove(SceneObject& object, Vec3 to, float seconds) {
     return Property<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, to, seconds);
 }
 
-Tween Tweens::LocalMoveY(SceneObject& object, float to, float seconds) { return Property<LocalY, SetLocalY>(object, to, seconds); }
+Tween Tweens::LocalMoveY(SceneObject& object, float to, float seconds) {
+    return Property<LocalY, SetLocalY>(object, to, seconds);
+}
 
 Tween Tweens::Scale(SceneObject& object, Vec3 to, float seconds) {
     return Property<&SceneObject::LocalScale, &SceneObject::SetLocalScale>(object, to, seconds);

@@ -6,8 +6,8 @@
 //                .Append(Tweens::MoveY(layer, restY, 0.1f).SetEase(Ease::InCubic))
 //                .OnComplete(Bind(this, &Board::OnSettled));
 //
-// A tween starts by itself in the next tween phase, on game time, with the out-quad ease. It is pooled, and ends when it
-// completes, is killed, or loses its target. Making and killing tweens inside their callbacks is safe.
+// A tween starts by itself in the next tween phase, on game time, with the out-quad ease. It is pooled, and ends when
+// it completes, is killed, or loses its target. Making and killing tweens inside their callbacks is safe.
 #pragma once
 
 #include <cstdint>
@@ -99,17 +99,22 @@ public:
     // Hands each value to `onValue`. T is float, double, int, Vec2, Vec3 or Color.
     template <class T>
     static Tween Value(T from, T to, float seconds, std::type_identity_t<Callback<T>> onValue) {
-        return NewValue(ToChannels(from), ToChannels(to), seconds, ValueListener(std::in_place_type<Callback<T>>, std::move(onValue)));
+        return NewValue(ToChannels(from), ToChannels(to), seconds,
+                        ValueListener(std::in_place_type<Callback<T>>, std::move(onValue)));
     }
 
     // Any property of any object, from what it is when the tween starts:
     //   Tweens::Property<&Widget::Alpha, &Widget::SetAlpha>(widget, 0.5f, 0.3f)
     template <auto Get, auto Set, std::derived_from<Object> Target>
-    static Tween Property(Target& target, std::remove_cvref_t<std::invoke_result_t<decltype(Get), Target&>> to, float seconds) {
+    static Tween Property(Target& target, std::remove_cvref_t<std::invoke_result_t<decltype(Get), Target&>> to,
+                          float seconds) {
         using T = decltype(to);
         const PropertyAccess access{
             .read = [](Object& object) { return ToChannels(std::invoke(Get, static_cast<Target&>(object))); },
-            .write = [](Object& object, const Channels& value) { std::invoke(Set, static_cast<Target&>(object), FromChannels<T>(value)); },
+            .write =
+                [](Object& object, const Channels& value) {
+                    std::invoke(Set, static_cast<Target&>(object), FromChannels<T>(value));
+                },
         };
         return NewProperty(target, access, ToChannels(to), seconds);
     }

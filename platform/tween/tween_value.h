@@ -32,7 +32,8 @@ T FromChannels(const Channels& value) {
     }
 }
 
-using ValueListener = std::variant<Callback<float>, Callback<double>, Callback<int>, Callback<Vec2>, Callback<Vec3>, Callback<Color>>;
+using ValueListener =
+    std::variant<Callback<float>, Callback<double>, Callback<int>, Callback<Vec2>, Callback<Vec3>, Callback<Color>>;
 
 struct PropertyAccess {
     Channels (*read)(Object&) = nullptr;
