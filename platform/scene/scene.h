@@ -21,6 +21,14 @@ public:
     SceneObject* FindWithTag(std::string_view tag) const;
     // Every object that is active in the hierarchy, parents before their children.
     std::vector<Handle<SceneObject>> ActiveObjects() const;
+    // Every component of that class that is active and enabled, oldest first.
+    template <class T, class Visitor>
+    void ForEachLive(Visitor&& visit) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            T* match = dynamic_cast<T*>(components_[i].Get());
+            if (match && match->IsActiveAndEnabled()) visit(*match);
+        }
+    }
 
     // Destroys every top-level object that is not kept alive.
     void Reset();

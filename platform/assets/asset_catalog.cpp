@@ -1,0 +1,146 @@
+#include "platform/assets/asset_catalog.h"
+
+#include <algorithm>
+
+#include "platform/base/files.h"
+#include "platform/base/format.h"
+#include "platform/base/json.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+namespace {
+
+constinit AssetCatalog* loadingCatalog = nullptr;
+
+template <class T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, T value) : variable_(variable), before_(std::exchange(variable, value)) {}
+    ScopedValue(const ScopedValue&) = delete;
+    ~ScopedValue() { variable_ = before_; }
+
+private:
+    T& variable_;
+    T before_;
+};
+
+template <size_t Count>
+std::array<float, Count> ReadNumbers(const Json& json) {
+    if (json.Size() != Count) json.ThrowMisfit(Format("{0} numbers", Count));
+    std::array<float, Count> numbers{};
+    std::ranges::transform(json.AsArray(), numbers.begin(),
+                           [](const Json& each) { return static_cast<float>(each.AsDouble()); });
+    return numbers;
+}
+
+AssetEntry ReadEntry(const Json& json) {
+    AssetEntry entry{json["path"].AsText(), json["kind"].AsText()};
+    if (const Json* files = json.Find("files")) {
+        for (const Json& file : files->AsArray()) entry.files.push_back(file.AsText());
+    }
+    entry.file = entry.files.empty() ? json["file"].AsText() : entry.files.front();
+    if (const Json* rect = json.Find("rect")) entry.rect = ReadNumbers<4>(*rect);
+    if (const Json* pivot = json.Find("pivot")) entry.pivot = ReadNumbers<2>(*pivot);
+    if (const Json* slice = json.Find("slice")) entry.slice = ReadNumbers<4>(*slice);
+    return entry;
+}
+
+}  // namespace
+
+std::string AssetSource::Read() const { return catalog.ReadFile(entry.file); }
+
+AssetCatalog::AssetCatalog(std::string_view indexJson, FileReader readFile) : readFile_(std::move(readFile)) {
+    const Json index = Json::Parse(indexJson);
+    for (const Json& item : index["resources"].AsArray()) slots_.emplace(item["path"].AsText(), Slot{ReadEntry(item)});
+}
+
+std::unique_ptr<AssetCatalog> AssetCatalog::FromFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path index = folder / "index.json";
+    try {
+        return std::make_unique<AssetCatalog>(
+            platform::ReadFile(index), [folder](const std::string& file) { return platform::ReadFile(folder / file); });
+    } catch (const JsonError& error) {
+        throw Error(Format("{0}: {1}", index.string(), error.what()));
+    }
+}
+
+std::shared_ptr<Asset> AssetCatalog::Load(std::string_view path, TypeTest accepts) {
+    bool isCircular = false;
+    for (auto [slot, end] = slots_.equal_range(path); slot != end; ++slot) {
+        // A template may name the sprite that shares its path, so meeting it again is not yet a circle.
+        if (slot->second.loading) {
+            isCircular = true;
+        } else if (const auto& asset = Fill(slot->second); asset && accepts(*asset)) {
+            return asset;
+        }
+    }
+    if (isCircular) throw Error(Format("\"{0}\" refers to itself", path));
+    return nullptr;
+}
+
+const std::shared_ptr<Asset>& AssetCatalog::Fill(Slot& slot) {
+    if (slot.asset) return slot.asset;
+    const ScopedValue loading(slot.loading, true);
+    const ScopedValue current(loadingCatalog, this);
+    try {
+        slot.asset = LoaderOfKind(slot.entry.kind)({slot.entry, *this});
+    } catch (const std::exception& error) {
+        throw Error(Format("Cannot load \"{0}\" from {1}: {2}", slot.entry.path, slot.entry.file, error.what()));
+    }
+    if (slot.asset) slot.asset->SetPath(slot.entry.path);
+    return slot.asset;
+}
+
+AssetCatalog* AssetCatalog::Loading() { return loadingCatalog; }
+
+bool AssetCatalog::Contains(std::string_view path, std::string_view kind) const {
+    const auto [first, end] = slots_.equal_range(path);
+    return std::any_of(first, end, [&](const auto& slot) { return kind.empty() || slot.second.entry.kind == kind; });
+}
+
+std::vector<std::string> AssetCatalog::Paths(std::string_view prefix, std::string_view kind) const {
+    std::vector<std::string> paths;
+    for (auto slot = slots_.lower_bound(prefix); slot != slots_.end() && slot->first.starts_with(prefix); ++slot) {
+        const bool isNew = paths.empty() || paths.back() != slot->first;
+        if (isNew && (kind.empty() || slot->second.entry.kind == kind)) paths.push_back(slot->first);
+    }
+    return paths;
+}
+
+void AssetCatalog::Add(std::string path, std::shared_ptr<Asset> asset) {
+    asset->SetPath(path);
+    slots_.emplace_hint(slots_.lower_bound(path), path, Slot{{path}, std::move(asset), true});
+}
+
+void AssetCatalog::Unload(const Asset& asset) {
+    for (auto [slot, end] = slots_.equal_range(asset.Path()); slot != end; ++slot) {
+        if (slot->second.asset.get() != &asset || slot->second.pinned) continue;
+        slot->second.asset.reset();
+        return;
+    }
+}
+
+void AssetCatalog::UnloadUnused() {
+    // Freeing one asset may leave those it referred to unused.
+    for (bool freedAny = true; freedAny;) {
+        freedAny = false;
+        for (auto& [path, slot] : slots_) {
+            if (slot.pinned || slot.asset.use_count() != 1) continue;
+            slot.asset.reset();
+            freedAny = true;
+        }
+    }
+}
+
+std::shared_ptr<Texture> AssetCatalog::Picture(const std::string& file) {
+    std::weak_ptr<Texture>& known = pictures_[file];
+    auto texture = known.lock();
+    if (!texture) {
+        texture = std::make_shared<Texture>(ReadFile(file));
+        texture->SetPath(file);
+        known = texture;
+    }
+    return texture;
+}
+
+}  // namespace platform
