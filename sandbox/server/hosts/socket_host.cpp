@@ -1,0 +1,250 @@
+#include "sandbox/server/hosts/socket_host.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <optional>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "sandbox/server/game_server.h"
+
+namespace sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using Tcp = asio::ip::tcp;
+using PlainStream = beast::tcp_stream;
+using SecureStream = beast::ssl_stream<PlainStream>;
+
+constexpr auto kHandshakeTimeout = 10s;
+constexpr auto kStopGrace = 500ms;
+constexpr auto kAcceptRetryDelay = 100ms;
+// The core drops far smaller frames and keeps the connection; one beyond this size is not even read.
+constexpr std::size_t kMaxReadSize = 16 * GameServer::kMaxFrameSize;
+// A peer that stops reading is cut off before its answers fill the memory.
+constexpr std::size_t kMaxQueuedFrames = 4096;
+
+// One accepted connection, kept alive by its pending operations. It begins as HTTP and is either
+// answered with a file or upgraded to a WebSocket.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    template <class... StreamArgs>
+    explicit Connection(GameServer& server, StreamArgs&&... streamArgs)
+        : server_(server), socket_(std::forward<StreamArgs>(streamArgs)...) {}
+
+    ~Connection() {
+        if (id_) server_.Disconnect(*id_);
+    }
+
+    void Start() {
+        Transport().expires_after(kHandshakeTimeout);
+        if constexpr (kIsSecure) {
+            socket_.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+        } else {
+            ReadRequest();
+        }
+    }
+
+private:
+    static constexpr bool kIsSecure = std::is_same_v<Stream, SecureStream>;
+
+    PlainStream& Transport() { return beast::get_lowest_layer(socket_); }
+
+    // The completion handler that goes on with a step, or ends the connection after a failure.
+    auto Then(void (Connection::*step)()) {
+        return [self = this->shared_from_this(), step](beast::error_code error, std::size_t = 0) {
+            if (!error) return (self.get()->*step)();
+            if (error == websocket::error::message_too_big)
+                platform::Log::Warning("[Server]Dropped an oversized frame");
+            self->Close();
+        };
+    }
+
+    void ReadRequest() { http::async_read(socket_.next_layer(), buffer_, request_, Then(&Connection::OnRequest)); }
+
+    void OnRequest() {
+        if (!websocket::is_upgrade(request_)) return SendFile();
+
+        Transport().expires_never();
+        socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        socket_.read_message_max(kMaxReadSize);
+        socket_.async_accept(request_, Then(&Connection::OnUpgraded));
+    }
+
+    void SendFile() {
+        const auto target = request_.target();
+        std::optional<std::string> file = server_.Fetch({target.data(), target.size()});
+        response_.result(file ? http::status::ok : http::status::not_found);
+        response_.body() = std::move(file).value_or("");
+        response_.keep_alive(false);
+        response_.prepare_payload();
+        http::async_write(socket_.next_layer(), response_, Then(&Connection::Close));
+    }
+
+    void OnUpgraded() {
+        // The server calls these with its lock held and from any thread, so they only post.
+        const auto post = [executor = socket_.get_executor(), weak = this->weak_from_this()](auto step) {
+            asio::post(executor, [weak, step = std::move(step)]() mutable {
+                if (const auto self = weak.lock()) step(*self);
+            });
+        };
+        id_ = server_.Connect({
+            .isSecure = kIsSecure,
+            .httpOrigin = (kIsSecure ? "https://" : "http://") + std::string(request_[http::field::host]),
+            .send =
+                [post](Frame frame) {
+                    post([frame = std::move(frame)](Connection& self) mutable { self.Send(std::move(frame)); });
+                },
+            .drop = [post] { post([](Connection& self) { self.Close(); }); },
+        });
+        ReadFrame();
+    }
+
+    void ReadFrame() {
+        buffer_.clear();
+        socket_.async_read(buffer_, Then(&Connection::OnFrame));
+    }
+
+    void OnFrame() {
+        server_.Receive(*id_, {.bytes = beast::buffers_to_string(buffer_.data()), .isText = socket_.got_text()});
+        ReadFrame();
+    }
+
+    void Send(Frame frame) {
+        if (outbox_.size() >= kMaxQueuedFrames) return Close();
+        outbox_.push_back(std::move(frame));
+        if (outbox_.size() == 1) WriteFront();
+    }
+
+    void WriteFront() {
+        socket_.text(outbox_.front().isText);
+        socket_.async_write(asio::buffer(outbox_.front().bytes), Then(&Connection::OnWritten));
+    }
+
+    void OnWritten() {
+        outbox_.pop_front();
+        if (!outbox_.empty()) WriteFront();
+    }
+
+    void Close() { Transport().close(); }
+
+    GameServer& server_;
+    websocket::stream<Stream, /*deflateSupported=*/false> socket_;
+    beast::flat_buffer buffer_;
+    http::request<http::empty_body> request_;
+    http::response<http::string_body> response_;
+    std::deque<Frame> outbox_;
+    std::optional<ConnectionId> id_;
+};
+
+}  // namespace
+
+class SocketHost::Listener {
+public:
+    Listener(GameServer& server, const ListenOptions& options) : server_(server) {
+        if (!options.certificate.empty()) LoadCertificate(options);
+        Listen(options);
+        Accept();
+        running_ = std::async(std::launch::async, [this] { Run(); });
+    }
+
+    ~Listener() {
+        asio::post(io_, [this] { acceptor_.close(); });
+        running_.wait_for(kStopGrace);
+        io_.stop();
+        running_.wait();
+    }
+
+    const Tcp::endpoint& Endpoint() const { return endpoint_; }
+    bool IsSecure() const { return tls_.has_value(); }
+
+private:
+    void LoadCertificate(const ListenOptions& options) {
+        tls_.emplace(asio::ssl::context::tls_server);
+        beast::error_code error;
+        tls_->use_certificate_chain_file(options.certificate.string(), error);
+        if (error)
+            throw platform::Error("Can't use the certificate " + options.certificate.string() + ": " + error.message());
+        tls_->use_private_key_file(options.privateKey.string(), asio::ssl::context::pem, error);
+        if (error) throw platform::Error("Can't use the key " + options.privateKey.string() + ": " + error.message());
+    }
+
+    void Listen(const ListenOptions& options) {
+        const std::string port = std::to_string(options.port);
+        try {
+            acceptor_ = Tcp::acceptor(io_, Tcp::resolver(io_).resolve(options.host, port)->endpoint());
+            endpoint_ = acceptor_.local_endpoint();
+        } catch (const boost::system::system_error& failure) {
+            throw platform::Error("Can't listen on " + options.host + ":" + port + ": " + failure.code().message());
+        }
+    }
+
+    void Accept() {
+        acceptor_.async_accept([this](beast::error_code error, Tcp::socket socket) {
+            if (!error) Serve(std::move(socket));
+            if (!acceptor_.is_open()) return;
+            if (!error) return Accept();
+
+            // Out of file descriptors, most likely: accepting again at once would spin.
+            acceptRetry_.expires_after(kAcceptRetryDelay);
+            acceptRetry_.async_wait([this](beast::error_code) { Accept(); });
+        });
+    }
+
+    void Serve(Tcp::socket socket) {
+        beast::error_code ignored;
+        socket.set_option(Tcp::no_delay(true), ignored);
+        if (tls_) {
+            std::make_shared<Connection<SecureStream>>(server_, std::move(socket), *tls_)->Start();
+        } else {
+            std::make_shared<Connection<PlainStream>>(server_, std::move(socket))->Start();
+        }
+    }
+
+    void Run() {
+        while (!io_.stopped()) {
+            try {
+                io_.run();
+            } catch (const std::exception& failure) {
+                platform::Log::Error(std::string("[Server]A connection failed: ") + failure.what());
+            }
+        }
+    }
+
+    GameServer& server_;
+    std::optional<asio::ssl::context> tls_;
+    asio::io_context io_;
+    Tcp::acceptor acceptor_{io_};
+    asio::steady_timer acceptRetry_{io_};
+    Tcp::endpoint endpoint_;
+    std::future<void> running_;
+};
+
+SocketHost::SocketHost(GameServer& server, const ListenOptions& options)
+    : listener_(std::make_unique<Listener>(server, options)) {}
+
+SocketHost::~SocketHost() = default;
+
+std::uint16_t SocketHost::Port() const { return listener_->Endpoint().port(); }
+
+std::string SocketHost::Url() const {
+    const asio::ip::address address = listener_->Endpoint().address();
+    const std::string host = address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+    return (listener_->IsSecure() ? "wss://" : "ws://") + host + ":" + std::to_string(Port()) + "/";
+}
+
+}  // namespace sandbox
