@@ -18,10 +18,11 @@ import copies
 import fonts
 import sounds
 import sprites
+import tables
 from job import BakeError, Cache, Context
 
 # In order: a step sees the resources of those before it. job.py describes what a step is.
-STEPS = [copies, fonts, sprites, sounds]
+STEPS = [copies, fonts, sprites, sounds, tables]
 
 INDEX = "index.json"
 STAMP = ".stamp"

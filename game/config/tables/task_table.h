@@ -1,0 +1,22 @@
+// The table of daily tasks and achievements.
+#pragma once
+
+#include "game/config/config_table.h"
+
+namespace tarvok {
+
+struct TaskVO final : ConfigRow<TaskVO> {
+    static constexpr TableInfo kTable{"Task", "R_任务表_A.xlsx"};
+
+    int type = 0;  // 2 is an achievement, anything else a daily task.
+    std::string taskKey;  // Names its counter, and its text in "Language".
+    std::string desc;
+    int value = 0;  // The target.
+    int joinId = 0;
+    int rewardType = 0;
+    int reward = 0;
+};
+BOOST_DESCRIBE_STRUCT(TaskVO, (BaseVO), (type, taskKey, desc, value, joinId, rewardType, reward))
+class TaskVOModel final : public ConfigTable<TaskVOModel, TaskVO> {};
+
+}  // namespace tarvok
