@@ -37,11 +37,18 @@ void ReadRows(auto&... fields) {
 }  // namespace
 
 void CommonVOStatic::InitField() {
-    ReadRows<CommonVOModel>(adCountDown, continueCountDown, adGetKey, continueNum, BeInvitedReward, InviteReward, InvitedManLevel, skinCost, keyMaxNumDaiy, flipKnifeScore, keyMax, multipleSucMax, defeatedAdClick, adTime, adRewardsRange, normalLevelCountAfter100Level, cashLevelRateAfter100Level, diamondLevelRateAfter100Level, adRewardsMax, rateUsLevel, noThanksUiClick, cashSpinMax, gpCardtimes, paypalCradRewardOnceKnife, passLevelCandyRewards, paypalCardMax, CandyMax, CandyMaxDaily, AwardXmasKnifeID, BackgroundChangeGap, SpinBoardChangeGap, ChooseKnifeAdMax);
+    ReadRows<CommonVOModel>(adCountDown, continueCountDown, adGetKey, continueNum, BeInvitedReward, InviteReward,
+                            InvitedManLevel, skinCost, keyMaxNumDaiy, flipKnifeScore, keyMax, multipleSucMax,
+                            defeatedAdClick, adTime, adRewardsRange, normalLevelCountAfter100Level,
+                            cashLevelRateAfter100Level, diamondLevelRateAfter100Level, adRewardsMax, rateUsLevel,
+                            noThanksUiClick, cashSpinMax, gpCardtimes, paypalCradRewardOnceKnife, passLevelCandyRewards,
+                            paypalCardMax, CandyMax, CandyMaxDaily, AwardXmasKnifeID, BackgroundChangeGap,
+                            SpinBoardChangeGap, ChooseKnifeAdMax);
 }
 
 void AppCommonVOStatic::InitField() {
-    ReadRows<AppCommonVOModel>(InviteReward, ShareContentWhiteList, ShareContentBlackList, ShareContentPayPalTrial, gpCardRewardDailyMaxCount, gpCardTips, gpCardExchangeTip);
+    ReadRows<AppCommonVOModel>(InviteReward, ShareContentWhiteList, ShareContentBlackList, ShareContentPayPalTrial,
+                               gpCardRewardDailyMaxCount, gpCardTips, gpCardExchangeTip);
 }
 
 void CommonVOModel::InitVOStatic() { CommonVOStatic::InitField(); }

@@ -8,9 +8,9 @@
 namespace tarvok {
 
 struct CommonVOStatic {
-    static inline int adCountDown = 0;  // Seconds before a "no thanks" button shows.
+    static inline int adCountDown = 0;          // Seconds before a "no thanks" button shows.
     static inline float continueCountDown = 0;  // Seconds.
-    static inline int adGetKey = 0;  // Keys for one video.
+    static inline int adGetKey = 0;             // Keys for one video.
     static inline int continueNum = 0;
     static inline int BeInvitedReward = 0;
     static inline int InviteReward = 0;
@@ -20,8 +20,8 @@ struct CommonVOStatic {
     static inline int flipKnifeScore = 0;
     static inline int keyMax = 0;  // Keys that fill the bar.
     static inline int multipleSucMax = 0;
-    static inline int defeatedAdClick = 0;  // Videos before a cool-down.
-    static inline int adTime = 0;  // That cool-down: minutes after a level, seconds in the shop.
+    static inline int defeatedAdClick = 0;          // Videos before a cool-down.
+    static inline int adTime = 0;                   // That cool-down: minutes after a level, seconds in the shop.
     static inline std::vector<int> adRewardsRange;  // The shop video's lowest reward, and one above its highest.
     static inline int normalLevelCountAfter100Level = 0;
     static inline float cashLevelRateAfter100Level = 0;
@@ -29,8 +29,8 @@ struct CommonVOStatic {
     static inline int adRewardsMax = 0;
     static inline int rateUsLevel = 0;
     static inline int noThanksUiClick = 0;  // Declined continues after which "no thanks" shows at once.
-    static inline float cashSpinMax = 0;  // All that cash levels ever pay.
-    static inline float gpCardtimes = 0;  // Hours between two rounds of the card task.
+    static inline float cashSpinMax = 0;    // All that cash levels ever pay.
+    static inline float gpCardtimes = 0;    // Hours between two rounds of the card task.
     static inline std::vector<float> paypalCradRewardOnceKnife;
     static inline std::vector<int> passLevelCandyRewards;
     static inline int paypalCardMax = 0;
@@ -38,8 +38,8 @@ struct CommonVOStatic {
     static inline int CandyMaxDaily = 0;
     static inline int AwardXmasKnifeID = 0;
     static inline int BackgroundChangeGap = 0;  // Levels with the same background; not 0.
-    static inline int SpinBoardChangeGap = 0;  // Levels with the same board; not 0.
-    static inline int ChooseKnifeAdMax = 0;  // Shop videos a day.
+    static inline int SpinBoardChangeGap = 0;   // Levels with the same board; not 0.
+    static inline int ChooseKnifeAdMax = 0;     // Shop videos a day.
 
     // Throws when a row is missing, has no value, or should hold a list and does not.
     static void InitField();

@@ -44,7 +44,10 @@ void Register() {
 }  // namespace
 
 void ConfigMgrRegister::AutoRegisterConfig() {
-    Register<adVOModel, AppCommonVOModel, BackgroundVOModel, CheckInVOModel, CommonVOModel, DailyRewardsVOModel, GPCardTaskVOModel, GPCardVOModel, knifeSkinVOModel, KnifeVOModel, LanguageVOModel, LevelVOModel, NinthBoxVOModel, PayPalActivityVOModel, PayPalMissionVOModel, RedeemVOModel, rewardsMaxVOModel, ShareConfigVOModel, SingleMotionVOModel, SpinBoardVOModel, StageVOModel, TaskVOModel, WinTimesVOModel>();
+    Register<adVOModel, AppCommonVOModel, BackgroundVOModel, CheckInVOModel, CommonVOModel, DailyRewardsVOModel,
+             GPCardTaskVOModel, GPCardVOModel, knifeSkinVOModel, KnifeVOModel, LanguageVOModel, LevelVOModel,
+             NinthBoxVOModel, PayPalActivityVOModel, PayPalMissionVOModel, RedeemVOModel, rewardsMaxVOModel,
+             ShareConfigVOModel, SingleMotionVOModel, SpinBoardVOModel, StageVOModel, TaskVOModel, WinTimesVOModel>();
 }
 
 }  // namespace tarvok

@@ -60,12 +60,10 @@ void CrashReporter::OnLogLine(const LogLine& line) {
 // Leaves the user out: that id can log the player in, and this file is meant to be passed on.
 void CrashReporter::OnUncaughtException(std::string_view message) {
     const std::vector<std::string> reports = Reports();
-    const Json crash = Json::Object{{"exception", message},
-                                    {"time", WallClock::UnixSeconds()},
-                                    {"channel", settings.channel},
-                                    {"version", settings.version},
-                                    {"scene", settings.sceneTag},
-                                    {"reports", Json::Array(reports.begin(), reports.end())}};
+    const Json crash =
+        Json::Object{{"exception", message},        {"time", WallClock::UnixSeconds()},
+                     {"channel", settings.channel}, {"version", settings.version},
+                     {"scene", settings.sceneTag},  {"reports", Json::Array(reports.begin(), reports.end())}};
     WriteFile(crashFile_, crash.Dump(2));
 }
 

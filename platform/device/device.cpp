@@ -81,7 +81,7 @@ int Device::SystemMemoryMB() {
 
 Battery Device::ReadBattery() {
     std::error_code noSupplies;
-    for (const fs::path supply : fs::directory_iterator("/sys/class/power_supply", noSupplies)) {
+    for (const fs::path& supply : fs::directory_iterator("/sys/class/power_supply", noSupplies)) {
         if (FirstLine(supply / "type") != "Battery") continue;
         if (const auto percent = ParseNumber<float>(FirstLine(supply / "capacity")))
             return {*percent / 100, FirstLine(supply / "status")};

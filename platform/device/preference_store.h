@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// It saves by itself: at the end of a frame with changes, at most once a second, and when it is freed. Main thread only.
+// It saves by itself: at the end of a frame with changes, at most once a second, and when it is freed. Main thread
+// only.
 class PreferenceStore final : public Object {
 public:
     // Reads "preferences.json" in the data folder. A damaged file is renamed to "preferences.json.damaged", and the

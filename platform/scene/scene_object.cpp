@@ -151,6 +151,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     RefreshActive();
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    Owned<SceneObject> self = TakeFromSiblings();
+    if (!self) return;
+    auto& siblings = Siblings();
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+}
+
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }

@@ -60,6 +60,8 @@ public:
     SceneObject& ChildAt(int index) const;
     // Null makes it top-level. It becomes the last child, and keeps either its world pose or its local one.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
+    // Moves it among its siblings; an index out of range means the nearer end.
+    void SetSiblingIndex(int index);
     bool IsWithin(const SceneObject& ancestor) const;
     // By a path of names such as "Board/Face", active or not. `Find` gives null on a miss; `Child` throws.
     SceneObject* Find(std::string_view path) const;

@@ -54,8 +54,6 @@ std::uint64_t BinaryMemoryStream::ReadNumber(std::size_t size) {
     return value;
 }
 
-std::uint8_t BinaryMemoryStream::ReadByte() {
-    return position_ < Length() ? Data()[position_++] : 0;
-}
+std::uint8_t BinaryMemoryStream::ReadByte() { return position_ < Length() ? Data()[position_++] : 0; }
 
 }  // namespace banyox

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "framework/foundation/text/text_encoding.h"
-#include "platform/base/text.h"
 #include "platform/base/prelude.h"
+#include "platform/base/text.h"
 
 namespace banyox::BytesUtil {
 namespace {

@@ -72,7 +72,8 @@ private:
             return false;
         }
         zip_source_t* source = zip_source_buffer(zipStream_, contents_.back().data(), contents_.back().size(), 0);
-        const zip_int64_t index = source ? zip_file_add(zipStream_, EntryName(file).c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        const zip_int64_t index =
+            source ? zip_file_add(zipStream_, EntryName(file).c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             zip_source_free(source);
             return false;
@@ -95,7 +96,8 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& target) {
     std::ofstream output(target, std::ios::binary);
     std::array<char, kChunkSize> chunk{};
     zip_int64_t count = 0;
-    while (output && (count = zip_fread(entry.get(), chunk.data(), chunk.size())) > 0) output.write(chunk.data(), count);
+    while (output && (count = zip_fread(entry.get(), chunk.data(), chunk.size())) > 0)
+        output.write(chunk.data(), count);
     if (count < 0) throw Error(Format("{0}: {1}", target.string(), zip_file_strerror(entry.get())));
     output.close();
     if (!output) throw Error(Format("Cannot write {0}", target.string()));

@@ -38,7 +38,8 @@ Bytes DeCompressBytes(ByteView compressedBytes) {
         status = inflate(&stream, Z_NO_FLUSH);
     }
     if (status == Z_BUF_ERROR) throw Error("The zlib stream is cut short");
-    if (status != Z_STREAM_END) throw Error(Format("The zlib stream is damaged: {0}", stream.msg ? stream.msg : zError(status)));
+    if (status != Z_STREAM_END)
+        throw Error(Format("The zlib stream is damaged: {0}", stream.msg ? stream.msg : zError(status)));
     output.resize(stream.total_out);
     return output;
 }
@@ -57,8 +58,6 @@ void CopyStream(std::istream& input, std::ostream& output) {
     if (!output.flush() || input.bad()) throw Error("A stream could not be copied");
 }
 
-std::string GetStringByGZIPData(ByteView zipData) {
-    return DecodeText(zipData);
-}
+std::string GetStringByGZIPData(ByteView zipData) { return DecodeText(zipData); }
 
 }  // namespace banyox::ZlibHelper

@@ -14,8 +14,8 @@ void ConfigMgr::AddConfigVOModel(std::string_view configName, IVOModel& model) {
 }
 
 void ConfigMgr::ParseAllConfig() {
-    LogUtil::LogFormat("[ConfigMgr]ConfigInternalVersion: {0} | ConfigServerVersion: {1}", AppConst::ConfigInternalVersion,
-                       AppConst::ConfigServerVersion);
+    LogUtil::LogFormat("[ConfigMgr]ConfigInternalVersion: {0} | ConfigServerVersion: {1}",
+                       AppConst::ConfigInternalVersion, AppConst::ConfigServerVersion);
     LogUtil::LogFormat("[ConfigMgr]Total Config Number:{0}", configVOModelDict_.size());
     if (configVOModelDict_.empty()) return OnAllConfigComplete();
     CallEach(&IVOModel::Init);

@@ -39,7 +39,8 @@ public:
     std::vector<std::shared_ptr<T>> ParseConfig() const {
         std::vector<std::shared_ptr<T>> rows;
         ReportingFailure([&] {
-            for (const Json& row : Table().AsArray()) platform::ReadJson(row, *rows.emplace_back(std::make_shared<T>()));
+            for (const Json& row : Table().AsArray())
+                platform::ReadJson(row, *rows.emplace_back(std::make_shared<T>()));
         });
         return rows;
     }

@@ -28,8 +28,10 @@ Bytes Base64DecodeBytes(std::string_view text) {
     // OpenSSL takes "=" anywhere, as zero bits, and drops some strays at the end, so check those here.
     const std::size_t padding = packed.size() - std::min(packed.find('='), packed.size());
     Bytes bytes(packed.size() / kGroupCharacters * kGroupBytes);
-    const bool wellFormed = packed.size() % kGroupCharacters == 0 && padding <= kMaxPadding && (padding == 0 || packed.back() == '=');
-    if (!wellFormed || EVP_DecodeBlock(bytes.data(), AsBytes(packed).data(), static_cast<int>(packed.size())) != std::ssize(bytes)) {
+    const bool wellFormed =
+        packed.size() % kGroupCharacters == 0 && padding <= kMaxPadding && (padding == 0 || packed.back() == '=');
+    if (!wellFormed ||
+        EVP_DecodeBlock(bytes.data(), AsBytes(packed).data(), static_cast<int>(packed.size())) != std::ssize(bytes)) {
         throw Error("The text is not valid Base64");
     }
     bytes.resize(bytes.size() - padding);

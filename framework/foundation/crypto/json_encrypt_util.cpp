@@ -7,7 +7,9 @@
 
 namespace banyox::JsonEncryptUtil {
 
-std::string NoEncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type) { return type(jsonProtoMsg).Dump(); }
+std::string NoEncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type) {
+    return type(jsonProtoMsg).Dump();
+}
 
 Bytes EncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type) {
     return Encrypt(static_cast<int>(jsonProtoMsg.type.size()), NoEncryptJsonProto(jsonProtoMsg, type));

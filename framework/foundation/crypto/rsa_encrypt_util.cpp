@@ -63,7 +63,8 @@ Key ReadKey(std::string_view xml, std::span<const Member> members, int selection
     std::vector<Number> numbers;  // the builder only points at them
     for (const Member& member : members) {
         const Number& number = numbers.emplace_back(ReadMember(xml, member.element));
-        CheckOpenSsl(builder && number && OSSL_PARAM_BLD_push_BN(builder.get(), member.parameter, number.get()), "Reading an RSA key");
+        CheckOpenSsl(builder && number && OSSL_PARAM_BLD_push_BN(builder.get(), member.parameter, number.get()),
+                     "Reading an RSA key");
     }
     const OpenSslPtr<OSSL_PARAM, OSSL_PARAM_free> parameters(OSSL_PARAM_BLD_to_param(builder.get()));
     const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
@@ -78,7 +79,8 @@ Bytes Run(const Key& key, ByteView data, decltype(EVP_PKEY_encrypt_init)* start,
     const KeyContext context(EVP_PKEY_CTX_new(key.get(), nullptr));
     Bytes output(static_cast<std::size_t>(EVP_PKEY_get_size(key.get())));
     std::size_t length = output.size();
-    CheckOpenSsl(context && start(context.get()) > 0 && EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) > 0 &&
+    CheckOpenSsl(context && start(context.get()) > 0 &&
+                     EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) > 0 &&
                      step(context.get(), output.data(), &length, data.data(), data.size()) > 0,
                  "RSA");
     output.resize(length);

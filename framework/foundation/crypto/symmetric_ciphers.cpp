@@ -14,7 +14,8 @@ namespace {
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 enum class Padding { None = 0, Pkcs7 = 1 };
 
-Bytes RunCipher(const EVP_CIPHER* cipher, Direction direction, Padding padding, ByteView input, ByteView key, ByteView iv) {
+Bytes RunCipher(const EVP_CIPHER* cipher, Direction direction, Padding padding, ByteView input, ByteView key,
+                ByteView iv) {
     const std::string_view name = EVP_CIPHER_get0_name(cipher);
     if (std::ssize(iv) != EVP_CIPHER_get_iv_length(cipher)) {
         throw Error(Format("{0} cannot use an IV of {1} bytes", name, iv.size()));
@@ -23,11 +24,12 @@ Bytes RunCipher(const EVP_CIPHER* cipher, Direction direction, Padding padding, 
     Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
     int body = 0;
     int tail = 0;
-    CheckOpenSsl(context && EVP_CipherInit(context.get(), cipher, key.data(), iv.data(), static_cast<int>(direction)) &&
-                     EVP_CIPHER_CTX_set_padding(context.get(), static_cast<int>(padding)) &&
-                     EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) &&
-                     EVP_CipherFinal(context.get(), output.data() + body, &tail),
-                 name);
+    CheckOpenSsl(
+        context && EVP_CipherInit(context.get(), cipher, key.data(), iv.data(), static_cast<int>(direction)) &&
+            EVP_CIPHER_CTX_set_padding(context.get(), static_cast<int>(padding)) &&
+            EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) &&
+            EVP_CipherFinal(context.get(), output.data() + body, &tail),
+        name);
     output.resize(static_cast<std::size_t>(body + tail));
     return output;
 }

@@ -17,7 +17,8 @@ struct KindTexts {
 };
 
 // In the order of LogKind.
-constexpr KindTexts kKinds[] = {{"Error", "ERROR"}, {"Assert", "DEBUG"}, {"Warning", "WARN"}, {"Log", "INFO"}, {"Exception", "ERROR"}};
+constexpr KindTexts kKinds[] = {
+    {"Error", "ERROR"}, {"Assert", "DEBUG"}, {"Warning", "WARN"}, {"Log", "INFO"}, {"Exception", "ERROR"}};
 
 const KindTexts* FindKind(LogKind kind) {
     const auto index = static_cast<size_t>(kind);

@@ -30,9 +30,7 @@ struct Operand {
     }
 };
 
-bool AllDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool AllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
 
 std::optional<Operand> Parse(std::string_view text) {
     const bool minus = text.starts_with(loseStr);

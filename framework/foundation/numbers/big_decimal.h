@@ -81,14 +81,24 @@ public:
     std::size_t GetHashCode() const { return 0; }
 
     friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return Add(a.ToString(), b.ToString()); }
-    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) { return Subtract(a.ToString(), b.ToString()); }
-    friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) { return Multiply(a.ToString(), b.ToString()); }
+    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) {
+        return Subtract(a.ToString(), b.ToString());
+    }
+    friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
+        return Multiply(a.ToString(), b.ToString());
+    }
     friend BigDecimal operator/(const BigDecimal& a, const BigDecimal& b) { return Divide(a.ToString(), b.ToString()); }
-    friend BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return Modulus(a.ToString(), b.ToString()); }
+    friend BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) {
+        return Modulus(a.ToString(), b.ToString());
+    }
     // The power, not a bitwise operation.
     friend BigDecimal operator^(const BigDecimal& a, const BigDecimal& b) { return Pow(a.ToString(), b.ToString()); }
-    friend bool operator==(const BigDecimal& a, const BigDecimal& b) { return CompareTo(a.ToString(), b.ToString()) == 0; }
-    friend std::weak_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) { return CompareTo(a.ToString(), b.ToString()) <=> 0; }
+    friend bool operator==(const BigDecimal& a, const BigDecimal& b) {
+        return CompareTo(a.ToString(), b.ToString()) == 0;
+    }
+    friend std::weak_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
+        return CompareTo(a.ToString(), b.ToString()) <=> 0;
+    }
 
     std::optional<std::string> value;
 };

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <functional>
 
-#include "platform/base/text.h"
 #include "platform/base/prelude.h"
+#include "platform/base/text.h"
 
 namespace banyox {
 namespace {
@@ -144,9 +144,7 @@ std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> array, std::si
 
 }  // namespace
 
-BigInteger::BigInteger(DigitsArray digits) : digits_(std::move(digits)) {
-    digits_.ResetDataUsed();
-}
+BigInteger::BigInteger(DigitsArray digits) : digits_(std::move(digits)) { digits_.ResetDataUsed(); }
 
 BigInteger::BigInteger(std::string_view digits, int radix) : digits_(0) {
     CheckRadix(radix);

@@ -9,7 +9,13 @@ namespace banyox {
 namespace {
 
 // The blank in "aj " and the missing "cz" are what players have always seen.
-constexpr std::string_view kSuffixes[] = {"", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj ", "ak", "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az", "ba", "bb", "bc", "bd", "be", "bf", "bg", "bh", "bi", "bj", "bk", "bl", "bm", "bn", "bo", "bp", "bq", "br", "bs", "bt", "bu", "bv", "bw", "bx", "by", "bz", "ca", "cb", "cc", "cd", "ce", "cf", "cg", "ch", "ci", "cj", "ck", "cl", "cm", "cn", "co", "cp", "cq", "cr", "cs", "ct", "cu", "cv", "cw", "cx", "cy", "da", "db", "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", "dl", "dm", "dn", "do", "dp", "dq", "dr", "ds", "dt", "du", "dv", "dw", "dx", "dy"};
+constexpr std::string_view kSuffixes[] = {
+    "",   "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj ", "ak", "al", "am",
+    "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az", "ba", "bb",  "bc", "bd", "be",
+    "bf", "bg", "bh", "bi", "bj", "bk", "bl", "bm", "bn", "bo", "bp", "bq", "br", "bs", "bt",  "bu", "bv", "bw",
+    "bx", "by", "bz", "ca", "cb", "cc", "cd", "ce", "cf", "cg", "ch", "ci", "cj", "ck", "cl",  "cm", "cn", "co",
+    "cp", "cq", "cr", "cs", "ct", "cu", "cv", "cw", "cx", "cy", "da", "db", "dc", "dd", "de",  "df", "dg", "dh",
+    "di", "dj", "dk", "dl", "dm", "dn", "do", "dp", "dq", "dr", "ds", "dt", "du", "dv", "dw",  "dx", "dy"};
 constexpr int kLastUnit = std::ssize(kSuffixes) - 1;
 constexpr int kGroupDigits = 3;
 constexpr int kThousand = 1000;
@@ -23,9 +29,7 @@ std::string Grouped(std::string_view digits) {
     return text;
 }
 
-std::string WholeText(double value) {
-    return Format("{0:F0}", std::trunc(value));
-}
+std::string WholeText(double value) { return Format("{0:F0}", std::trunc(value)); }
 
 struct Scaled {
     double value;
@@ -56,17 +60,13 @@ T Truncated(double value) {
     return value >= static_cast<double>(kMax) ? kMax : static_cast<T>(value);
 }
 
-std::string_view IntegerPart(std::string_view value) {
-    return value.substr(0, value.find('.'));
-}
+std::string_view IntegerPart(std::string_view value) { return value.substr(0, value.find('.')); }
 
 }  // namespace
 
 namespace UnitConvertUtil {
 
-std::string_view UnitSuffixs(int index) {
-    return kSuffixes[std::clamp(index, 0, kLastUnit)];
-}
+std::string_view UnitSuffixs(int index) { return kSuffixes[std::clamp(index, 0, kLastUnit)]; }
 
 int GetDigitNumber(double value) {
     if (!std::isfinite(value)) return 0;
@@ -86,9 +86,7 @@ std::string ConvertIntUnitStr(double value) {
     return WholeText(scaled).append(kSuffixes[unit]);
 }
 
-std::string ConvertIntUnit(double value) {
-    return ConvertIntUnitStr(value);
-}
+std::string ConvertIntUnit(double value) { return ConvertIntUnitStr(value); }
 
 std::string ConvertUnit(std::int64_t value) {
     return GroupedRoundedUp(value, GetDigitNumber(static_cast<double>(value)));
@@ -109,9 +107,7 @@ std::string ConvertUnit(std::string_view value) {
     return Grouped(digits).append(kSuffixes[unit]);
 }
 
-std::string ConvertIntUnit(std::string_view value) {
-    return ConvertUnit(value);
-}
+std::string ConvertIntUnit(std::string_view value) { return ConvertUnit(value); }
 
 std::string ConvertFloatUnit(std::string_view value) {
     const std::string_view digits = IntegerPart(value);
@@ -122,9 +118,7 @@ std::string ConvertFloatUnit(std::string_view value) {
 
 namespace HotFix_Project::NumberUtils {
 
-std::string ConvertUnit(int value) {
-    return GroupedRoundedUp(value, GetNumCount(value));
-}
+std::string ConvertUnit(int value) { return GroupedRoundedUp(value, GetNumCount(value)); }
 
 std::string ConvertFloat(double value) {
     constexpr double kGroupedFrom = 100000;

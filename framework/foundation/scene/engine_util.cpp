@@ -12,9 +12,13 @@ namespace {
 // Not a routine of the doomed object, which would stop when that is deactivated.
 class DelayedDestruction final : public Object {
 public:
-    DelayedDestruction() { platform::Engine::Join(platform::FramePhase::LateUpdate, Bind(this, &DelayedDestruction::Run)); }
+    DelayedDestruction() {
+        platform::Engine::Join(platform::FramePhase::LateUpdate, Bind(this, &DelayedDestruction::Run));
+    }
 
-    void Add(Action destroy, float delay) { pending_.push_back({platform::Time::PreciseNow() + delay, std::move(destroy)}); }
+    void Add(Action destroy, float delay) {
+        pending_.push_back({platform::Time::PreciseNow() + delay, std::move(destroy)});
+    }
 
 private:
     struct Pending {

@@ -1,7 +1,7 @@
 #include "framework/foundation/text/split_util.h"
 
-#include "platform/base/text.h"
 #include "platform/base/prelude.h"
+#include "platform/base/text.h"
 
 namespace banyox::SplitUtil {
 namespace {
@@ -27,13 +27,9 @@ Texts SplitOneArray(std::string_view text) {
     return elements;
 }
 
-std::vector<Texts> SplitTwoArray(std::string_view text) {
-    return SplitGroups(text, '[', ']');
-}
+std::vector<Texts> SplitTwoArray(std::string_view text) { return SplitGroups(text, '[', ']'); }
 
-std::vector<Texts> SplitDictionaryTwoArray(std::string_view text) {
-    return SplitGroups(text, '{', '}');
-}
+std::vector<Texts> SplitDictionaryTwoArray(std::string_view text) { return SplitGroups(text, '{', '}'); }
 
 Dictionary SplitDictionary(std::string_view text) {
     Dictionary dictionary;

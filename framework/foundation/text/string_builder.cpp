@@ -67,7 +67,8 @@ Placeholder ReadPlaceholder(std::string_view text) {
     placeholder.padding = TakeZeros(text);
     if (text.starts_with('X')) {
         placeholder.base = 16;
-        if (text.size() > 1 && text[1] >= '0' && text[1] <= '9') placeholder.padding = static_cast<std::uint32_t>(text[1] - '0');
+        if (text.size() > 1 && text[1] >= '0' && text[1] <= '9')
+            placeholder.padding = static_cast<std::uint32_t>(text[1] - '0');
     } else if (text.starts_with('.')) {
         text.remove_prefix(1);
         placeholder.decimalPlaces = TakeZeros(text);
@@ -106,7 +107,8 @@ StringBuilder& Concat(StringBuilder& builder, float float_val, std::uint32_t dec
     if (scaled - std::floor(scaled) == 0.5) magnitude = std::nextafter(magnitude, HUGE_VAL);
 
     std::array<char, 256> buffer{};
-    const auto written = std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed, static_cast<int>(decimals));
+    const auto written =
+        std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed, static_cast<int>(decimals));
     const std::string_view digits(buffer.begin(), written.ptr);
     const std::size_t wholeDigits = std::min(digits.find('.'), digits.size());
 
@@ -118,14 +120,17 @@ StringBuilder& Concat(StringBuilder& builder, float float_val, std::uint32_t dec
 StringBuilder& ConcatFormatValue(StringBuilder& builder, const Argument& argument, std::uint32_t padding,
                                  std::uint32_t base, std::uint32_t decimalPlaces) {
     const auto* value = &argument.value;
-    if (const auto* number = std::get_if<std::int32_t>(value)) return Concat(builder, *number, padding, ms_default_pad_char, base);
-    if (const auto* number = std::get_if<std::uint32_t>(value)) return Concat(builder, *number, padding, ms_default_pad_char, base);
+    if (const auto* number = std::get_if<std::int32_t>(value))
+        return Concat(builder, *number, padding, ms_default_pad_char, base);
+    if (const auto* number = std::get_if<std::uint32_t>(value))
+        return Concat(builder, *number, padding, ms_default_pad_char, base);
     if (const auto* number = std::get_if<float>(value)) return Concat(builder, *number, decimalPlaces, padding);
     if (const auto* text = std::get_if<std::string_view>(value)) return builder.Append(*text);
     return builder;
 }
 
-StringBuilder& ConcatFormatArguments(StringBuilder& builder, std::string_view format, std::span<const Argument> arguments) {
+StringBuilder& ConcatFormatArguments(StringBuilder& builder, std::string_view format,
+                                     std::span<const Argument> arguments) {
     for (std::size_t open = 0; (open = format.find('{')) != std::string_view::npos;) {
         builder.Append(format.substr(0, open));
         format.remove_prefix(open + 1);
@@ -141,7 +146,8 @@ StringBuilder& ConcatFormatArguments(StringBuilder& builder, std::string_view fo
             const auto index = static_cast<std::size_t>(format[0] - '0');
             if (index >= arguments.size()) throw Error(Format("Argument {0} is missing", index));
             const Placeholder placeholder = ReadPlaceholder(format.substr(1, close - 1));
-            ConcatFormatValue(builder, arguments[index], placeholder.padding, placeholder.base, placeholder.decimalPlaces);
+            ConcatFormatValue(builder, arguments[index], placeholder.padding, placeholder.base,
+                              placeholder.decimalPlaces);
         }
         format.remove_prefix(close + 1);
     }

@@ -60,7 +60,8 @@ struct Argument {
     Argument(const T& argument) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             value = std::string_view(argument);
-        } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, float>) {
+        } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+                             std::is_same_v<T, float>) {
             value = argument;
         }
     }
@@ -70,13 +71,15 @@ struct Argument {
 
 StringBuilder& ConcatFormatValue(StringBuilder& builder, const Argument& argument, std::uint32_t padding,
                                  std::uint32_t base, std::uint32_t decimalPlaces);
-StringBuilder& ConcatFormatArguments(StringBuilder& builder, std::string_view format, std::span<const Argument> arguments);
+StringBuilder& ConcatFormatArguments(StringBuilder& builder, std::string_view format,
+                                     std::span<const Argument> arguments);
 
 // Placeholders: {0} to {3}, with {0:000} for a width, {0:X4} for base 16 and {0:.00} for decimals;
 // "{{" is a brace. Throws on an unclosed placeholder and on one whose argument was not given.
 template <typename... Args>
-    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 4)
-StringBuilder& ConcatFormat(StringBuilder& builder, std::string_view format, const Args&... args) {
+requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 4) StringBuilder& ConcatFormat(StringBuilder& builder,
+                                                                                   std::string_view format,
+                                                                                   const Args&... args) {
     const Argument arguments[] = {args...};
     return ConcatFormatArguments(builder, format, arguments);
 }

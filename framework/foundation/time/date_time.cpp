@@ -16,7 +16,8 @@ using Reading = chrono::local_time<chrono::milliseconds>;
 constexpr int kLastYear = 9999;
 constexpr int kHalfDayHours = 12;
 constexpr std::string_view kJsonPattern = "yyyy/MM/dd hh:mm:ss";
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 constexpr int64_t StartOf(chrono::year_month_day date) {

@@ -40,7 +40,9 @@ public:
     // A day that the new month lacks becomes its last.
     DateTime AddMonths(int months) const;
     // Negative when `other` is later.
-    double SecondsSince(DateTime other) const { return static_cast<double>(milliseconds_ - other.milliseconds_) / 1000; }
+    double SecondsSince(DateTime other) const {
+        return static_cast<double>(milliseconds_ - other.milliseconds_) / 1000;
+    }
 
     // yyyy, MM, MMM (Jan), dd, dddd (Monday), HH, hh (01 to 12), mm, ss and ffff (the fraction); the rest is copied.
     std::string ToString(std::string_view pattern) const;

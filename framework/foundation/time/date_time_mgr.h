@@ -54,7 +54,9 @@ public:
     std::string DateTimeToString(DateTime time) const { return time.ToString("yyyy/MM/dd HH:mm:ss"); }
     std::string DateTimeToDetailString(DateTime time) const { return time.ToString("yyyy/MM/dd HH:mm:ss:ffff dddd"); }
     // Both take a timestamp.
-    std::string GetIntervalDateSimpleString(int64_t interval) const { return DateTimeToSimpleString(GetDateTime(interval)); }
+    std::string GetIntervalDateSimpleString(int64_t interval) const {
+        return DateTimeToSimpleString(GetDateTime(interval));
+    }
     std::string TimestampToString(int64_t endTimestamp) const { return DateTimeToString(GetDateTime(endTimestamp)); }
 
     int GetNowYear() const { return DateTime::Now().Year(); }

@@ -27,7 +27,7 @@ class GPCardVOModel final : public ConfigTable<GPCardVOModel, GPCardVO> {};
 struct GPCardTaskVO final : ConfigRow<GPCardTaskVO> {
     static constexpr TableInfo kTable{"GPCardTask", "G_谷歌卡日常任务_A.xlsx"};
 
-    std::vector<int> levelArray;  // Levels to win in each step.
+    std::vector<int> levelArray;                   // Levels to win in each step.
     std::vector<std::vector<float>> randomReward;  // Each step's lowest and highest value.
 };
 BOOST_DESCRIBE_STRUCT(GPCardTaskVO, (BaseVO), (levelArray, randomReward))
@@ -37,9 +37,9 @@ class GPCardTaskVOModel final : public ConfigTable<GPCardTaskVOModel, GPCardTask
 struct PayPalActivityVO final : ConfigRow<PayPalActivityVO> {
     static constexpr TableInfo kTable{"PayPalActivity", "P_PayPal卡活动表_C.xlsx"};
 
-    int PayPalCardPrice = 0;  // In special coins.
+    int PayPalCardPrice = 0;          // In special coins.
     std::vector<int> MissionIDArray;  // Up to three "PayPalMission" rows.
-    std::string ActivityOpening;  // yyyyMMdd
+    std::string ActivityOpening;      // yyyyMMdd
 };
 BOOST_DESCRIBE_STRUCT(PayPalActivityVO, (BaseVO), (PayPalCardPrice, MissionIDArray, ActivityOpening))
 class PayPalActivityVOModel final : public ConfigTable<PayPalActivityVOModel, PayPalActivityVO> {};
@@ -49,7 +49,7 @@ struct PayPalMissionVO final : ConfigRow<PayPalMissionVO> {
 
     int MissionType = 0;
     std::optional<std::string> MissionDesc;  // "{N}" stands for the target.
-    int AchieveCondition = 0;  // The target; for type 8 another card's id.
+    int AchieveCondition = 0;                // The target; for type 8 another card's id.
 };
 BOOST_DESCRIBE_STRUCT(PayPalMissionVO, (BaseVO), (MissionType, MissionDesc, AchieveCondition))
 class PayPalMissionVOModel final : public ConfigTable<PayPalMissionVOModel, PayPalMissionVO> {};

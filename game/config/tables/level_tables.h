@@ -11,16 +11,18 @@ struct LevelVO final : ConfigRow<LevelVO> {
 
     std::vector<int> stageIDs;  // "Stage" rows, in the order of play.
     std::vector<float> speedGroup;
-    int levelType = 0;  // 1 normal, 2 diamond, 3 cash, 4 boss.
-    int keyNum = 0;  // The most keys that the level drops.
+    int levelType = 0;         // 1 normal, 2 diamond, 3 cash, 4 boss.
+    int keyNum = 0;            // The most keys that the level drops.
     float keyProbability = 0;  // Per stuck knife.
-    float speedNum = 0;  // Degrees a second at a relative speed of 1.
+    float speedNum = 0;        // Degrees a second at a relative speed of 1.
     int passRewards = 0;
     int skipLevelRewards = 0;
     bool gpCardRewards = false;  // A win offers a card.
     bool CanDropPayPalAndCandy = false;
 };
-BOOST_DESCRIBE_STRUCT(LevelVO, (BaseVO), (stageIDs, speedGroup, levelType, keyNum, keyProbability, speedNum, passRewards, skipLevelRewards, gpCardRewards, CanDropPayPalAndCandy))
+BOOST_DESCRIBE_STRUCT(LevelVO, (BaseVO),
+                      (stageIDs, speedGroup, levelType, keyNum, keyProbability, speedNum, passRewards, skipLevelRewards,
+                       gpCardRewards, CanDropPayPalAndCandy))
 class LevelVOModel final : public ConfigTable<LevelVOModel, LevelVO> {};
 
 // One board of a level.
@@ -29,8 +31,8 @@ struct StageVO final : ConfigRow<StageVO> {
 
     bool hasStartKnife = false;
     std::vector<int> startKnifeAngle;  // Degrees.
-    int nifeCount = 0;  // The knives to throw.
-    int combineMotionID = 0;  // A "SingleMotion" row.
+    int nifeCount = 0;                 // The knives to throw.
+    int combineMotionID = 0;           // A "SingleMotion" row.
 };
 BOOST_DESCRIBE_STRUCT(StageVO, (BaseVO), (hasStartKnife, startKnifeAngle, nifeCount, combineMotionID))
 class StageVOModel final : public ConfigTable<StageVOModel, StageVO> {};
@@ -48,9 +50,9 @@ struct SpinBoardVO final : ConfigRow<SpinBoardVO> {
     static constexpr TableInfo kTable{"SpinBoard", "Z_转盘表_C.xlsx"};
 
     std::string spritePath;
-    int boardType = 0;  // As LevelVO::levelType.
+    int boardType = 0;   // As LevelVO::levelType.
     std::string colour;  // Of its dust: six hexadecimal digits, no "#".
-    int vioceType = 0;  // 1 sounds like wood, 2 like fruit.
+    int vioceType = 0;   // 1 sounds like wood, 2 like fruit.
 };
 BOOST_DESCRIBE_STRUCT(SpinBoardVO, (BaseVO), (spritePath, boardType, colour, vioceType))
 class SpinBoardVOModel final : public ConfigTable<SpinBoardVOModel, SpinBoardVO> {};

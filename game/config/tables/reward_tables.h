@@ -20,7 +20,7 @@ struct DailyRewardsVO final : ConfigRow<DailyRewardsVO> {
     int randomAdNum = 0;
     std::vector<int> randomAdRewards;
     int randomAdMax = 0;
-    std::vector<int> chestTypeNum;  // Little and big chests in a set.
+    std::vector<int> chestTypeNum;            // Little and big chests in a set.
     std::vector<float> chestTypeProbability;  // With p first, a big chest holds cash with the chance 1 - 2p.
     std::vector<int> lessDiamondsSection;
     std::vector<int> bigDiamondsSection;
@@ -29,7 +29,11 @@ struct DailyRewardsVO final : ConfigRow<DailyRewardsVO> {
     float chestCashMax = 0;
     float allCashRewardsMax = 0;
 };
-BOOST_DESCRIBE_STRUCT(DailyRewardsVO, (BaseVO), (diamondsRange, maxDiamonds, cashRange, newCashRange, dailyMax, newDailyMax, levelDiamondsRange, levelDiamondsMax, randomAdNum, randomAdRewards, randomAdMax, chestTypeNum, chestTypeProbability, lessDiamondsSection, bigDiamondsSection, bigCashSection, chestDiamondsMax, chestCashMax, allCashRewardsMax))
+BOOST_DESCRIBE_STRUCT(DailyRewardsVO, (BaseVO),
+                      (diamondsRange, maxDiamonds, cashRange, newCashRange, dailyMax, newDailyMax, levelDiamondsRange,
+                       levelDiamondsMax, randomAdNum, randomAdRewards, randomAdMax, chestTypeNum, chestTypeProbability,
+                       lessDiamondsSection, bigDiamondsSection, bigCashSection, chestDiamondsMax, chestCashMax,
+                       allCashRewardsMax))
 class DailyRewardsVOModel final : public ConfigTable<DailyRewardsVOModel, DailyRewardsVO> {};
 
 // The overall cash cap on the player's nth day.
@@ -55,7 +59,7 @@ struct WinTimesVO final : ConfigRow<WinTimesVO> {
     static constexpr TableInfo kTable{"WinTimes", "B_倍数奖励表_A.xlsx"};
 
     std::vector<int> multipleSection;  // The lowest multiplier, and one above the highest.
-    float resetProbability = 0;  // The row's weight in the reset draw.
+    float resetProbability = 0;        // The row's weight in the reset draw.
 };
 BOOST_DESCRIBE_STRUCT(WinTimesVO, (BaseVO), (multipleSection, resetProbability))
 class WinTimesVOModel final : public ConfigTable<WinTimesVOModel, WinTimesVO> {};

@@ -9,9 +9,9 @@ namespace tarvok {
 struct CheckInVO final : ConfigRow<CheckInVO> {
     static constexpr TableInfo kTable{"CheckIn", "Q_签到数值表_A.xlsx"};
 
-    int reward = 0;  // Diamonds.
+    int reward = 0;        // Diamonds.
     int interstitial = 0;  // 1 when the day comes with an interstitial.
-    int video = 0;  // 1 when the day needs a video.
+    int video = 0;         // 1 when the day needs a video.
 };
 BOOST_DESCRIBE_STRUCT(CheckInVO, (BaseVO), (reward, interstitial, video))
 class CheckInVOModel final : public ConfigTable<CheckInVOModel, CheckInVO> {};

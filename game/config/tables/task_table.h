@@ -8,7 +8,7 @@ namespace tarvok {
 struct TaskVO final : ConfigRow<TaskVO> {
     static constexpr TableInfo kTable{"Task", "R_任务表_A.xlsx"};
 
-    int type = 0;  // 2 is an achievement, anything else a daily task.
+    int type = 0;         // 2 is an achievement, anything else a daily task.
     std::string taskKey;  // Names its counter, and its text in "Language".
     std::string desc;
     int value = 0;  // The target.
