@@ -27,7 +27,7 @@ public:
     using Receiver = Callback<const std::string& /*method*/, const std::string& /*text*/>;
 
     // The class that hosts the game, and its static field that holds the running activity.
-    static constexpr const char* kPlayerClass = "com.tarvok.platform.Player";
+    static constexpr const char* kPlayerClass = "com.ostrelle.tarvok.Player";
     static constexpr const char* kCurrentActivity = "currentActivity";
 
     static JavaBridge& Instance();
