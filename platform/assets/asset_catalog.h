@@ -63,8 +63,12 @@ public:
     static std::unique_ptr<AssetCatalog> FromFolder(const std::filesystem::path& folder);
 
     template <class T>
-    static bool IsA(const Asset& asset) {
-        return dynamic_cast<const T*>(&asset) != nullptr;
+    static bool IsA([[maybe_unused]] const Asset& asset) {
+        if constexpr (std::is_same_v<T, Asset>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&asset) != nullptr;
+        }
     }
 
     // Null when the path holds nothing of that type. Throws an error naming the file when it is damaged.
