@@ -1,6 +1,7 @@
 #include "platform/assets/asset_catalog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -105,6 +106,14 @@ std::vector<std::string> AssetCatalog::Paths(std::string_view prefix, std::strin
         if (isNew && (kind.empty() || slot->second.entry.kind == kind)) paths.push_back(slot->first);
     }
     return paths;
+}
+
+std::vector<std::string> AssetCatalog::PictureFiles() const {
+    std::set<std::string> files;
+    for (const auto& [path, slot] : slots_) {
+        if (slot.entry.kind == "sprite") files.insert(slot.entry.file);
+    }
+    return {files.begin(), files.end()};
 }
 
 void AssetCatalog::Add(std::string path, std::shared_ptr<Asset> asset) {

@@ -84,6 +84,9 @@ public:
     // The paths that begin with `prefix`, sorted.
     std::vector<std::string> Paths(std::string_view prefix = {}, std::string_view kind = {}) const;
 
+    // The pictures that the sprites are cut from, sorted.
+    std::vector<std::string> PictureFiles() const;
+
     // Puts a ready-made asset under a path, ahead of whatever the index has there. It is never unloaded.
     void Add(std::string path, std::shared_ptr<Asset> asset);
 

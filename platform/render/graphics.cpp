@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/picture_preloader.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 
@@ -39,6 +40,7 @@ public:
     std::unique_ptr<RenderDevice> attached;
     std::unique_ptr<RenderDevice> offscreen;
     std::vector<Overlay> overlays;
+    PicturePreloader preloader;
     int drawCalls = 0;
 
 private:
@@ -88,12 +90,17 @@ void Graphics::Attach(std::unique_ptr<RenderDevice> device) { Drawer().attached 
 
 bool Graphics::IsDrawing() { return Drawer().attached != nullptr; }
 
+void Graphics::PreloadPictures() { Drawer().preloader.Start(); }
+
+bool Graphics::IsPreloading() { return Drawer().preloader.IsBusy(); }
+
 void Graphics::DrawFrame() {
     RenderDevice* device = Drawer().attached.get();
     if (!device) return;
     const PixelRect output = device->BeginFrame();
     Drawer().Draw(*device, FitScreen(output.width, output.height));
     device->Present();
+    Drawer().preloader.Advance(*device);
 }
 
 Bitmap Graphics::Capture() {

@@ -48,6 +48,10 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 void Texture::Prefetch() { StartDecoding(std::launch::async); }
 
+bool Texture::IsPrefetching() const {
+    return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
 void Texture::StartDecoding(std::launch policy) {
     if (encoded_.empty()) {
         return;

@@ -33,6 +33,7 @@ public:
 
     // Starts decoding on another thread, so that the first draw does not stall.
     void Prefetch();
+    bool IsPrefetching() const;
 
     // The rest serves the canvas.
 

@@ -1,6 +1,7 @@
 #include "platform/render/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -23,38 +24,65 @@ bool IsDeepInside(const GlyphMask& mask, int x, int y) {
            (mask.At(x, y) & mask.At(x - 1, y) & mask.At(x + 1, y) & mask.At(x, y - 1) & mask.At(x, y + 1)) == 255;
 }
 
-// Grows the shape by stamping a round pen, drawn out downwards by the lip, along its edge. Unlike stroking
-// the outline, this stays solid where a thick pen closes a counter.
-GlyphMask Thicken(const GlyphMask& mask, float radius, float lip) {
-    const int margin = static_cast<int>(std::ceil(radius));
-    const int penWidth = 2 * margin + 1;
-    const int penHeight = penWidth + static_cast<int>(std::ceil(lip));
-    std::vector<int> pen;
-    for (int y = -margin; y < penHeight - margin; ++y) {
-        const float dy = static_cast<float>(y) - std::clamp(static_cast<float>(y), 0.0f, lip);
-        for (int x = -margin; x <= margin; ++x) {
-            pen.push_back(static_cast<int>(255 * (radius - std::hypot(static_cast<float>(x), dy))));
+// A round pen drawn out downwards by the lip. Added to a pixel's coverage, it gives the coverage around that pixel.
+struct Pen {
+    // Rows are padded to whole runs of this many values, which the compiler turns into one vector operation.
+    static constexpr int kRun = 8;
+    using Run = std::array<std::int16_t, kRun>;
+
+    Pen(float radius, float lip)
+        : margin(static_cast<int>(std::ceil(radius))),
+          width(2 * margin + 1),
+          height(width + static_cast<int>(std::ceil(lip))),
+          runsPerRow((width + kRun - 1) / kRun),
+          runs(height * runsPerRow) {
+        for (int row = 0; row < height; ++row) {
+            const auto y = static_cast<float>(row - margin);
+            for (int column = 0; column < runsPerRow * kRun; ++column) {
+                const float distance = std::hypot(static_cast<float>(column - margin), y - std::clamp(y, 0.f, lip));
+                runs[row * runsPerRow + column / kRun][column % kRun] =
+                    static_cast<std::int16_t>(255 * std::clamp(radius - distance, -1.f, 1.f));
+            }
         }
     }
 
-    GlyphMask grown{mask.left - margin, mask.top - margin, mask.width + penWidth - 1, mask.height + penHeight - 1, {}};
-    grown.coverage.resize(static_cast<std::size_t>(grown.width * grown.height));
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            const int coverage = mask.At(x, y);
-            std::uint8_t* corner = grown.coverage.data() + y * grown.width + x;
-            if (IsDeepInside(mask, x, y)) {
-                corner[margin * grown.width + margin] = 255;
-                continue;
-            }
-            for (int row = 0; coverage > 0 && row < penHeight; ++row) {
-                std::uint8_t* out = corner + row * grown.width;
-                const int* in = pen.data() + row * penWidth;
-                for (int i = 0; i < penWidth; ++i) {
-                    out[i] = static_cast<std::uint8_t>(std::clamp<int>(in[i] + coverage, out[i], 255));
-                }
+    void Stamp(std::int16_t coverage, std::int16_t* corner, int stride) const {
+        const Run* run = runs.data();
+        for (int row = 0; row < height; ++row) {
+            for (int i = 0; i < runsPerRow; ++i, ++run) {
+                std::int16_t* out = corner + row * stride + i * kRun;
+                const Run values = *run;
+                for (int k = 0; k < kRun; ++k)
+                    out[k] = std::max(out[k], static_cast<std::int16_t>(values[k] + coverage));
             }
         }
+    }
+
+    int margin, width, height, runsPerRow;
+    std::vector<Run> runs;
+};
+
+// Grows the shape by stamping the pen along its edge. Unlike stroking the outline, this stays solid where a thick
+// pen closes a counter.
+GlyphMask Thicken(const GlyphMask& mask, const Pen& pen) {
+    GlyphMask grown{mask.left - pen.margin, mask.top - pen.margin, mask.width + pen.width - 1,
+                    mask.height + pen.height - 1};
+    const int stride = grown.width + Pen::kRun;
+    std::vector<std::int16_t> ink(stride * grown.height);
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            if (IsDeepInside(mask, x, y)) {
+                ink[(y + pen.margin) * stride + x + pen.margin] = 255;
+            } else if (mask.At(x, y) > 0) {
+                pen.Stamp(mask.At(x, y), &ink[y * stride + x], stride);
+            }
+        }
+    }
+    grown.coverage.resize(grown.width * grown.height);
+    for (int y = 0; y < grown.height; ++y) {
+        const std::int16_t* row = &ink[y * stride];
+        std::transform(row, row + grown.width, &grown.coverage[y * grown.width],
+                       [](int value) { return static_cast<std::uint8_t>(std::min(value, 255)); });
     }
     return grown;
 }
@@ -71,7 +99,7 @@ const AtlasGlyph& GlyphAtlas::Get(Font& font, const Glyph& glyph, GlyphLook look
     }
     const GlyphMask mask = font.Rasterise(glyph, FromSteps(size));
     if (!mask.coverage.empty()) {
-        slot->second = Pack(outline + lip == 0 ? mask : Thicken(mask, FromSteps(outline), FromSteps(lip)));
+        slot->second = Pack(outline + lip == 0 ? mask : Thicken(mask, Pen(FromSteps(outline), FromSteps(lip))));
     }
     return slot->second;
 }

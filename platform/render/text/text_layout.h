@@ -34,8 +34,8 @@ struct TextStyle {
     Color color{1, 1, 1, 1};
     std::optional<Color> bottomColor;  // Each line fades from `color` at the top of its capitals to this.
     Color outlineColor{0, 0, 0, 1};
-    float outline = 0;  // Thickness. About a tenth of the type size suits the game.
-    float lip = 0;      // How far the outline is drawn out downwards. About a fifteenth of the type size.
+    float outline = 0;  // Thickness. About a fourteenth of the type size suits the game.
+    float lip = 0;      // How far the outline is drawn out downwards. About a sixteenth of the type size.
     bool underline = false;
 };
 
