@@ -25,6 +25,9 @@ python3 -B tools/check_layers.py
 step "UI bindings"
 python3 -B tools/generate_bindings.py --check
 
+step "Asset baker"
+python3 -B tests/tools/baker_test.py
+
 step "Release build and tests"
 build_and_test release build
 
