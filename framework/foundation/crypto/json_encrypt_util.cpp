@@ -7,11 +7,11 @@
 
 namespace banyox::JsonEncryptUtil {
 
-std::string NoEncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type) {
+std::string NoEncryptJsonProto(const BaseC2SJsonProto& jsonProtoMsg, ProtoWriter type) {
     return type(jsonProtoMsg).Dump();
 }
 
-Bytes EncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type) {
+Bytes EncryptJsonProto(const BaseC2SJsonProto& jsonProtoMsg, ProtoWriter type) {
     return Encrypt(static_cast<int>(jsonProtoMsg.type.size()), NoEncryptJsonProto(jsonProtoMsg, type));
 }
 

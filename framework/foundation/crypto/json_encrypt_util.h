@@ -12,17 +12,17 @@
 
 namespace banyox {
 
-class BaseJsonProto;
+class BaseC2SJsonProto;
 
 namespace JsonEncryptUtil {
 
 inline constexpr size_t msgFirstLength = 1;
 
 // Stands for a message's registered class: it writes a message of that class.
-using ProtoWriter = Json (*)(const BaseJsonProto&);
+using ProtoWriter = Json (*)(const BaseC2SJsonProto&);
 
-std::string NoEncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type);
-Bytes EncryptJsonProto(const BaseJsonProto& jsonProtoMsg, ProtoWriter type);
+std::string NoEncryptJsonProto(const BaseC2SJsonProto& jsonProtoMsg, ProtoWriter type);
+Bytes EncryptJsonProto(const BaseC2SJsonProto& jsonProtoMsg, ProtoWriter type);
 // `protoLength` is the length of the message's type.
 Bytes Encrypt(int protoLength, std::string_view json);
 
