@@ -9,7 +9,8 @@
 namespace banyox {
 namespace {
 
-using Reference = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+using Reference =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
 // Mostly words at the edges, which is where carries and quotient estimates go wrong.
 Reference RandomOperand(platform::RandomStream& random) {
@@ -105,7 +106,8 @@ TEST(BigDecimal, Calculates) {
         {D::Pow, "2", "-1", 0, "0"},
         {D::Pow, "5", "0", 0, "1"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.operation(c.left, c.right, c.scale), c.expected) << c.left << ' ' << c.right;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.operation(c.left, c.right, c.scale), c.expected) << c.left << ' ' << c.right;
 
     EXPECT_THAT([] { D::Divide("1", ""); }, testing::ThrowsMessage<Error>("Divide By ZERO"));
     EXPECT_THAT([] { D::Divide("1", "-0.00"); }, testing::ThrowsMessage<Error>("Division By ZERO"));
@@ -127,8 +129,9 @@ TEST(BigDecimal, OperatorsFollowTheSharedScale) {
 
 TEST(BigDecimal, Rounds) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"1.20456", 2, "1.20"}, {"1.005", 2, "1.01"}, {"2", 2, "2.00"},      {"-1.25", 1, "-1.3"}, {"0.1996", 3, "0.2"},
-        {"1.0096", 3, "1.01"},  {"9.99", 1, "10"},    {"-0.004", 2, "-0.00"}, {"1.55", 0, "1.55"},  {"x", 1, "0.00"}};
+        {"1.20456", 2, "1.20"}, {"1.005", 2, "1.01"},  {"2", 2, "2.00"},  {"-1.25", 1, "-1.3"},
+        {"0.1996", 3, "0.2"},   {"1.0096", 3, "1.01"}, {"9.99", 1, "10"}, {"-0.004", 2, "-0.00"},
+        {"1.55", 0, "1.55"},    {"x", 1, "0.00"}};
     for (const auto& [text, scale, expected] : cases) {
         BigDecimal number = text;
         number.round(scale);

@@ -16,7 +16,8 @@ TEST(BinaryMemoryStream, WritesLittleEndianAndReadsZerosPastTheEnd) {
     stream.WriteLong(-3);
     EXPECT_THROW(stream.WriteUTF8String(std::string(65536, 'x')), Error);
     stream.CombineByteArray(Bytes{2, 1}, Bytes{1});
-    EXPECT_EQ(BytesUtil::GetHexDesc(stream.Data()), "FE FF 00 00 80 3F 03 00 61 C3 A9 FD FF FF FF FF FF FF FF 02 01 01");
+    EXPECT_EQ(BytesUtil::GetHexDesc(stream.Data()),
+              "FE FF 00 00 80 3F 03 00 61 C3 A9 FD FF FF FF FF FF FF FF 02 01 01");
 
     stream.SetPosition(0);
     EXPECT_EQ(stream.ReadShort(), -2);

@@ -33,7 +33,8 @@ TEST(DateTimeMgr, TheEpochBaseKeepsTheZoneOfItsFirstUse) {
 
     WallClock::SetUtcOffsetSeconds(-(2 * 3600 + 1800));
     EXPECT_EQ(clock.GetCurrTimestamp(), kStartTime + 3600);
-    EXPECT_EQ(clock.DateTimeToDetailString(clock.GetDateTime(clock.GetCurrTimestamp())), "2026/06/15 09:30:00:0000 Monday");
+    EXPECT_EQ(clock.DateTimeToDetailString(clock.GetDateTime(clock.GetCurrTimestamp())),
+              "2026/06/15 09:30:00:0000 Monday");
     EXPECT_EQ(clock.GetIntervalDateSimpleString(INT64_MAX), "9999/12/31");
 }
 

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 TEST(BindableProperty, TellsOnlyOfRealChanges) {
     std::vector<std::string> changes;
-    BindableProperty<int> property(1, BindUnowned([&](int from, int to) { changes.push_back(Format("{0}>{1}", from, to)); }));
+    BindableProperty<int> property(
+        1, BindUnowned([&](int from, int to) { changes.push_back(Format("{0}>{1}", from, to)); }));
     property = 1;
     property = 2;
     property.SetValue(3);

@@ -31,7 +31,8 @@ std::string HexText(std::string_view digits) { return std::string(AsText(Hex(dig
 // NIST SP 800-38A, F.2.1.
 TEST(Aes, MatchesTheStandardsVector) {
     EXPECT_EQ(AESEncryptUtil::Encrypt(HexText("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"),
-                                      HexText("2b7e151628aed2a6abf7158809cf4f3c"), HexText("000102030405060708090a0b0c0d0e0f")),
+                                      HexText("2b7e151628aed2a6abf7158809cf4f3c"),
+                                      HexText("000102030405060708090a0b0c0d0e0f")),
               Hex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"));
 }
 
@@ -51,7 +52,8 @@ TEST(Aes, PadsWithZerosAndCutsAtTheFirst) {
 
 // FIPS 81, table C1, followed by one block of padding.
 TEST(Des, MatchesTheStandardsVector) {
-    const Bytes key = Hex("0123456789abcdef"), iv = Hex("1234567890abcdef"), plain = ToBytes("Now is the time for all ");
+    const Bytes key = Hex("0123456789abcdef"), iv = Hex("1234567890abcdef"),
+                plain = ToBytes("Now is the time for all ");
     const Bytes cipher = DESEncryptUtil::Encrypt(plain, key, iv);
     ASSERT_EQ(cipher.size(), 32u);
     EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 24), Hex("e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6"));
@@ -61,7 +63,8 @@ TEST(Des, MatchesTheStandardsVector) {
 
 // RFC 4648, section 10.
 TEST(Base64, MatchesTheStandardsVectors) {
-    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(plain), encoded);
         EXPECT_EQ(Base64Decode(encoded), plain);
@@ -69,13 +72,15 @@ TEST(Base64, MatchesTheStandardsVectors) {
     EXPECT_EQ(Base64Decode("Zm9v\r\nYg==\n"), "foob");
     EXPECT_EQ(Base64Encode(TextEncoding::Utf16LittleEndian, "é"), "6QA=");
     EXPECT_EQ(Base64Decode(TextEncoding::Utf16LittleEndian, "6QA="), "é");
-    for (const char* bad : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----"}) EXPECT_THROW(Base64DecodeBytes(bad), Error) << bad;
+    for (const char* bad : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----"})
+        EXPECT_THROW(Base64DecodeBytes(bad), Error) << bad;
 }
 
 // RFC 1321, appendix A.5.
 TEST(Md5, IsUpperCaseForTextsAndLowerCaseForFiles) {
     const std::string file = platform::Folders::Data() / "abc";
-    EXPECT_THAT([&] { MD5EncryptUtil::GetFileMD5(file); }, testing::ThrowsMessage<Error>(StartsWith("GetFileMD5 fail error: ")));
+    EXPECT_THAT([&] { MD5EncryptUtil::GetFileMD5(file); },
+                testing::ThrowsMessage<Error>(StartsWith("GetFileMD5 fail error: ")));
     platform::WriteFile(file, "abc");
     EXPECT_EQ(MD5EncryptUtil::GetFileMD5(file), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(MD5EncryptUtil::GetStringMD5("a"), "0CC175B9C0F1B6A831C399E269772661");
@@ -117,7 +122,8 @@ TEST(Envelope, IsALengthByteThenFillerThenCiphertext) {
         EXPECT_EQ(wrapped[0], filler);
         EXPECT_EQ(JsonEncryptUtil::DecryptJsonProto(wrapped), json);
     }
-    for (const size_t length : {0, 32, 40}) EXPECT_THROW(JsonEncryptUtil::Decrypt(ByteView(envelope).first(length)), Error);
+    for (const size_t length : {0, 32, 40})
+        EXPECT_THROW(JsonEncryptUtil::Decrypt(ByteView(envelope).first(length)), Error);
 }
 
 }  // namespace

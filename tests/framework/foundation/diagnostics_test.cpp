@@ -38,7 +38,8 @@ TEST(LogMgr, KeepsOnlyThisRunsLines) {
     Log::Write(LogKind::Assert, "Odd", "not shown");
     Log::Write(LogKind::Exception, "Thrown", "a hook");
     const std::string expected =
-        "[12:00:00] [WARN] (Warning): Close\n[12:00:00] [DEBUG] (Assert): Odd\n[12:00:00] [ERROR] (Exception): Thrown\na hook\n";
+        "[12:00:00] [WARN] (Warning): Close\n[12:00:00] [DEBUG] (Assert): Odd\n[12:00:00] [ERROR] (Exception): "
+        "Thrown\na hook\n";
     EXPECT_EQ(LogFile(PathConst::ReceivedLog), expected);
     EXPECT_FALSE(std::filesystem::exists(earlier));
 

@@ -73,7 +73,8 @@ TEST(ColorUtil, ReadsAndWritesHexadecimal) {
     EXPECT_EQ(ColorUtil::ColorToHex({1, 0.5f, 0, 1}), "FF8000FF");
     EXPECT_EQ(ColorUtil::ColorToHex(ColorUtil::HexToColor("0a1B2c3D")), "0A1B2C3D");
     EXPECT_EQ(TarvokColorUtil::HexToColorNoAlpha("ff434800"), Color::FromRgb(0xff4348));
-    for (const char* bad : {"fff", "#ff4348", "ff43zz"}) EXPECT_THROW(TarvokColorUtil::HexToColorNoAlpha(bad), Error) << bad;
+    for (const char* bad : {"fff", "#ff4348", "ff43zz"})
+        EXPECT_THROW(TarvokColorUtil::HexToColorNoAlpha(bad), Error) << bad;
 
     test::LogCapture log;
     Color colour;

@@ -30,8 +30,9 @@ TEST(PrefsUtil, StoresFalseAsTwoAndObjectsAsJson) {
     PrefsUtil::WriteBool("flag", false);
     EXPECT_FALSE(PrefsUtil::ReadBool("flag", true));
     EXPECT_EQ(PrefsUtil::ReadInt("flag"), 2);
-    EXPECT_THAT(log.lines, ElementsAre("[PrefsUtil ReadObject]Key: visit, Not Has Key", "[PrefsUtil WriteBool]Key: flag\nFalse",
-                                       "[PrefsUtil ReadBool]Key: flag\nFalse", "[PrefsUtil ReadInt]Key: flag\n2"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("[PrefsUtil ReadObject]Key: visit, Not Has Key", "[PrefsUtil WriteBool]Key: flag\nFalse",
+                            "[PrefsUtil ReadBool]Key: flag\nFalse", "[PrefsUtil ReadInt]Key: flag\n2"));
 
     PrefsUtil::WriteObject("visit", Visit{{}, DateTime(2020, 1, 3, 14, 5, 9), std::make_shared<int>(3)});
     EXPECT_EQ(PrefsUtil::ReadString("visit"), R"({"name":null,"time":"2020/01/03 02:05:09","count":3})");

@@ -81,7 +81,9 @@ TEST(StringBuilder, FormatsItsOwnLanguage) {
 
 TEST(StringBuilder, SharesItsStorageAndAllocatesNothing) {
     StringBuilder& builder = StringGCUtil::Builder();
-    const auto fill = [&] { ConcatFormat(GarbageFreeClear(builder), "{0}:{1:.0}:{2}", 7, 0.5f, "a longer text than fits inline"); };
+    const auto fill = [&] {
+        ConcatFormat(GarbageFreeClear(builder), "{0}:{1:.0}:{2}", 7, 0.5f, "a longer text than fits inline");
+    };
     builder.Append(std::string(100, 'x'));
     EXPECT_EQ(test::CountAllocations(fill), 0u);
     const std::string shown = Format("{0,-1024}", "7:0.5:a longer text than fits inline");

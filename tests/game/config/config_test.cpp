@@ -30,7 +30,8 @@ protected:
         EncryptConst::AES_Key = platform::build_settings::kAesKey;
         EncryptConst::AES_IVector = platform::build_settings::kAesIv;
         AppConst::ConfigInternalVersion = "20200103162530";
-        tables = JsonConfigParser::Decode(platform::ReadFile(platform::Folders::Assets() / "Data/Config/20200103162530.bytes"));
+        tables = JsonConfigParser::Decode(
+            platform::ReadFile(platform::Folders::Assets() / "Data/Config/20200103162530.bytes"));
         for (const MsgId id : {AppMsg::System_ConfigInitComplete, AppMsg::System_ConfigInitError})
             AppDispatcher::Instance().AddListener(id, BindUnowned([this, id] { heard.push_back(id); }));
         ConfigMgrRegister::AutoRegisterConfig();
@@ -41,7 +42,8 @@ protected:
         return PathConst::ConfigDir() + version + ".bytes";
     }
     void StoreServerCopy(std::string version = "W1") {
-        platform::WriteFile(ServerCopy(version), Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(tables.Dump())));
+        platform::WriteFile(ServerCopy(version),
+                            Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(tables.Dump())));
     }
     Json& CommonValue(int id) { return tables["Common"].AsArray()[id - 1]["staticValue"]; }
 
@@ -84,10 +86,11 @@ protected:
 TEST_F(Config, TheBakedFileFillsEveryTable) {
     ServerCopy("not stored");
     ExpectParsed();
-    ExpectSameColumnsInAll<adVOModel, AppCommonVOModel, BackgroundVOModel, CheckInVOModel, CommonVOModel, DailyRewardsVOModel,
-        GPCardTaskVOModel, GPCardVOModel, knifeSkinVOModel, KnifeVOModel, LanguageVOModel, LevelVOModel, NinthBoxVOModel,
-        PayPalActivityVOModel, PayPalMissionVOModel, RedeemVOModel, rewardsMaxVOModel, ShareConfigVOModel, SingleMotionVOModel,
-        SpinBoardVOModel, StageVOModel, TaskVOModel, WinTimesVOModel>();
+    ExpectSameColumnsInAll<adVOModel, AppCommonVOModel, BackgroundVOModel, CheckInVOModel, CommonVOModel,
+                           DailyRewardsVOModel, GPCardTaskVOModel, GPCardVOModel, knifeSkinVOModel, KnifeVOModel,
+                           LanguageVOModel, LevelVOModel, NinthBoxVOModel, PayPalActivityVOModel, PayPalMissionVOModel,
+                           RedeemVOModel, rewardsMaxVOModel, ShareConfigVOModel, SingleMotionVOModel, SpinBoardVOModel,
+                           StageVOModel, TaskVOModel, WinTimesVOModel>();
     EXPECT_THROW(ConfigMgrRegister::AutoRegisterConfig(), Error);
 
     const auto knife = MapperUtil::MappingObject<KnifeInfo>(*KnifeVOModel::Instance().GetFirstVO());
@@ -114,7 +117,8 @@ TEST_F(Config, TheBakedValuesMeetWhatTheRulesAssume) {
 
     for (const auto& day : DailyRewardsVOModel::Instance().GetList()) {
         SCOPED_TRACE(day->id);
-        EXPECT_GE(day->chestDiamondsMax, day->lessDiamondsSection[1] * day->chestTypeNum[0] + day->bigDiamondsSection[1] * day->chestTypeNum[1]);
+        EXPECT_GE(day->chestDiamondsMax, day->lessDiamondsSection[1] * day->chestTypeNum[0] +
+                                             day->bigDiamondsSection[1] * day->chestTypeNum[1]);
         EXPECT_LT(day->chestTypeProbability[0], 0.5f);
         EXPECT_GE(std::min({day->cashRange[0], day->newCashRange[0], day->bigCashSection[0]}), 0.01f);
         EXPECT_GT(Common::cashSpinMax, day->newCashRange[1] * mostCashKnives);
@@ -126,7 +130,8 @@ TEST_F(Config, TheBakedValuesMeetWhatTheRulesAssume) {
 }
 
 TEST_F(Config, TheServerCopyWinsAndTheLastOfEqualRowsIsFound) {
-    tables["Language"] = Json::Parse(R"([{"id":5,"key":"a","en":"first"}, {"id":7,"index":9,"other":1}, {"id":5,"key":"a","en":"last"}])");
+    tables["Language"] = Json::Parse(
+        R"([{"id":5,"key":"a","en":"first"}, {"id":7,"index":9,"other":1}, {"id":5,"key":"a","en":"last"}])");
     CommonValue(1) = "letters";
     CommonValue(2) = "1.5";
     CommonValue(15) = "[10, 20]";
