@@ -5,6 +5,8 @@
 
 namespace tarvok {
 
+class InfoModel;
+
 struct TaskVO final : ConfigRow<TaskVO> {
     static constexpr TableInfo kTable{"Task", "R_任务表_A.xlsx"};
 
@@ -15,6 +17,12 @@ struct TaskVO final : ConfigRow<TaskVO> {
     int joinId = 0;
     int rewardType = 0;
     int reward = 0;
+
+    // The player's information, fetched from the module registry on first use.
+    InfoModel& GetInfoModel() const;
+
+private:
+    mutable Handle<InfoModel> mInfoModel;
 };
 BOOST_DESCRIBE_STRUCT(TaskVO, (BaseVO), (type, taskKey, desc, value, joinId, rewardType, reward))
 class TaskVOModel final : public ConfigTable<TaskVOModel, TaskVO> {};
