@@ -13,7 +13,7 @@ constexpr bool IsStandalone() { return false; }
 constexpr bool IsAndroid() { return true; }
 constexpr bool IsiOS() { return false; }
 
-// As asset paths spell it: "android", "ios", "osx", "windows" or "webgl"; empty on any other platform.
-std::string PlatformName();
+// As asset paths spell it.
+inline std::string PlatformName() { return "android"; }
 
 }  // namespace banyox::PlatformUtil

@@ -4,6 +4,7 @@
 
 #include "framework/core/app/app_obj_const.h"
 #include "framework/core/log/log_util.h"
+#include "framework/net/messages/secret_mask.h"
 
 namespace banyox {
 
@@ -50,9 +51,10 @@ void WSNetDispatcher::OnDestroy() {
 void WSNetDispatcher::LogDelivery(const BaseS2CJsonProto& protoMsg) const {
     if (protoMsg.HasError()) {
         LogUtil::LogErrorFormat("[WSNetDispatcher]DispatchResponse: {0} Error: {1}\n{2}", protoMsg.type, protoMsg.err,
-                                protoMsg.GetJson());
+                                MaskSecrets(protoMsg.GetJson()));
     } else if (!logIgnoreList_ || std::ranges::count(*logIgnoreList_, protoMsg.type) == 0) {
-        LogUtil::LogFormat("[WSNetDispatcher]DispatchResponse: {0}\n{1}", protoMsg.type, protoMsg.GetJson());
+        LogUtil::LogFormat("[WSNetDispatcher]DispatchResponse: {0}\n{1}", protoMsg.type,
+                           MaskSecrets(protoMsg.GetJson()));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace banyox {
 
 template <class Message>
-Json WriteProtoAs(const BaseJsonProto& message) {
+Json WriteProtoAs(const BaseC2SJsonProto& message) {
     return ProtoToJson(Cast<const Message>(message));
 }
 

@@ -21,7 +21,7 @@ namespace banyox {
 class WSNetMgr final : public BaseMgr<WSNetMgr> {
 public:
     // A message class, as the function that writes or reads it; see proto_types.h.
-    using C2SProtoType = Json (*)(const BaseJsonProto&);
+    using C2SProtoType = Json (*)(const BaseC2SJsonProto&);
     using S2CProtoType = std::shared_ptr<BaseS2CJsonProto> (*)(const Json&);
 
     static constexpr int DefaultTimeout = 5;  // Seconds.

@@ -28,7 +28,6 @@ class TimerInfo;
 
 namespace tarvok {
 
-struct C2S_preferences;
 struct S2C_info;
 struct S2C_update_credit;
 struct S2C_update_usd;
@@ -102,7 +101,7 @@ private:
     void OnUSDUpdate(const S2C_update_usd& message);
     void OnCreditUpdate(const S2C_update_credit& message);
 
-    std::shared_ptr<C2S_preferences> preferencesMsg_;
+    Json pendingSave_ = Json::Object();
     std::vector<QueuedValue> autoDelaySaveList_;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer_;
     bool wasSaveRefused_ = false;
