@@ -1,0 +1,20 @@
+// Where sounds go. Until the program attaches a device the game is silent, which is how tests and the driver run.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_device.h"
+
+namespace platform {
+
+class Audio {
+public:
+    // Audio::Attach(OpenAudioDevice())
+    static void Attach(std::unique_ptr<AudioDevice> device);
+    static AudioDevice& Device();
+
+    // Plays a clip to its end, over whatever else is playing. Null plays nothing.
+    static void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume = 1);
+};
+
+}  // namespace platform
