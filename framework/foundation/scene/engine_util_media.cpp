@@ -1,5 +1,6 @@
 // The part of EngineUtil that deals with renderers and sound.
 #include "framework/foundation/scene/engine_util.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace banyox::EngineUtil {
@@ -30,6 +31,11 @@ platform::SpriteRenderer& CreateSpriteSceneObject(std::shared_ptr<platform::Spri
     renderer.sprite = std::move(sprite);
     renderer.sortingOrder = order;
     return renderer;
+}
+
+float GetAduioTrackTime(const platform::AudioSource& source) {
+    if (!source.Clip()) return 0;
+    return static_cast<float>(source.TimeSamples()) / static_cast<float>(source.Clip()->Frequency());
 }
 
 }  // namespace banyox::EngineUtil
