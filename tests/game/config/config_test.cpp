@@ -16,6 +16,7 @@
 #include "game/config/tables/reward_tables.h"
 #include "game/config/tables/social_tables.h"
 #include "game/config/tables/task_table.h"
+#include "platform/assets/resources.h"
 #include "platform/base/build_settings.h"
 #include "tests/support/support.h"
 
@@ -96,6 +97,17 @@ TEST_F(Config, TheBakedFileFillsEveryTable) {
     const auto knife = MapperUtil::MappingObject<KnifeInfo>(*KnifeVOModel::Instance().GetFirstVO());
     EXPECT_EQ(knife.id, 20001);
     EXPECT_THAT(knife.spritePath, testing::StartsWith("Sprite/"));
+}
+
+TEST_F(Config, EveryPictureTheTablesNameIsBaked) {
+    ExpectParsed();
+    const auto expectPictures = [](const auto& rows) {
+        for (const auto& row : rows)
+            EXPECT_TRUE(platform::Resources::Catalog().Contains(row->spritePath, "sprite")) << row->spritePath;
+    };
+    expectPictures(KnifeVOModel::Instance().GetList());
+    expectPictures(SpinBoardVOModel::Instance().GetList());
+    expectPictures(BackgroundVOModel::Instance().GetList());
 }
 
 TEST_F(Config, TheBakedValuesMeetWhatTheRulesAssume) {
