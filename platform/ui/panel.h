@@ -77,7 +77,6 @@ protected:
 
 private:
     friend class Builder;
-    friend class Stage;
     friend class Widget;
 
     struct Fields {

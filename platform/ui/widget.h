@@ -166,9 +166,9 @@ protected:
     virtual Widget* HitContent(Vec2 inBox);
     virtual bool IsOpaqueByKind() const { return false; }
 
-    // The stage offers these to the widget that was hit and to its ancestors, innermost first.
-    virtual void OnPressed(bool /*isPressed*/) {}
-    virtual void OnClicked() {}
+    // The stage offers these to the widget that was hit and to its ancestors, innermost first, until one says true.
+    virtual bool OnPressed(bool /*isPressed*/) { return false; }
+    virtual bool OnClicked() { return false; }
     // True when the touch only serves to stop a motion, and so is no click.
     virtual bool CatchMotion() { return false; }
     // True to take the rest of the touch. `travel` is in root space, `from` and `to` are global.
@@ -181,6 +181,7 @@ private:
     friend class Group;
     friend class List;
     friend class Panel;
+    friend class Stage;
     friend class TouchRouter;
 
     Vec2 ParentSize() const;
@@ -211,6 +212,7 @@ private:
     bool isEnabled_ = true;
     bool isGrayed_ = false;
     bool isDisposed_ = false;
+    bool isRoot_ = false;
 };
 
 }  // namespace platform::ui

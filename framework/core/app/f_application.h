@@ -49,6 +49,7 @@ private:
     Routine RunRestart();
 
     static inline bool isAppQuit_ = false;
+    platform::RoutineHandle restart_;
     int restartCount_ = 0;
     bool isAppFocus_ = false;
     bool isAppPause_ = false;

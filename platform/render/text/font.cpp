@@ -11,9 +11,12 @@
 #include "platform/assets/resources.h"
 #include "platform/base/error.h"
 #include "platform/base/immortal.h"
+#include "platform/base/ordered_map.h"
 
 namespace platform {
 namespace {
+
+using NamedFonts = OrderedMap<std::string, std::shared_ptr<Font>>;
 
 constexpr float kUsualCapHeight = 0.7f;
 // The fallback faces are of regular weight and stand beside a heavy main face.
@@ -99,6 +102,15 @@ std::shared_ptr<Font> Font::Default() {
         DefaultFont() = Resources::Require<Font>(paths.front());
     }
     return DefaultFont();
+}
+
+void Font::Register(std::string_view name, std::shared_ptr<Font> font) {
+    Immortal<NamedFonts>()[name] = std::move(font);
+}
+
+std::shared_ptr<Font> Font::Named(std::string_view name) {
+    const std::shared_ptr<Font>* font = Immortal<NamedFonts>().Find(name);
+    return font ? *font : Default();
 }
 
 void Font::SetDefault(std::shared_ptr<Font> font) { DefaultFont() = std::move(font); }

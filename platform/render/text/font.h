@@ -40,6 +40,9 @@ public:
     // built-in resources. Throws when there is none.
     static std::shared_ptr<Font> Default();
     static void SetDefault(std::shared_ptr<Font> font);
+    // Fonts by name. `Named` gives the default for a name that is not registered.
+    static void Register(std::string_view name, std::shared_ptr<Font> font);
+    static std::shared_ptr<Font> Named(std::string_view name);
 
     // From the first face that has the character, else the main face's mark for a missing one.
     const Glyph& GlyphFor(char32_t character);

@@ -33,8 +33,8 @@ public:
 
 protected:
     bool IsOpaqueByKind() const override { return true; }
-    void OnPressed(bool isPressed) override { isPressed_ = isPressed; }
-    void OnClicked() override;
+    bool OnPressed(bool isPressed) override;
+    bool OnClicked() override;
     void DrawContent(Canvas& canvas, const Affine& transform, const Paint& paint) override;
 
 private:

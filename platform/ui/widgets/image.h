@@ -15,7 +15,8 @@ class Image : public Widget {
 public:
     // `Natural` stretches a sliced picture and contains any other.
     enum class Fit { Natural, Contain, Cover, Stretch };
-    enum class Fill { None, Horizontal, Vertical, Radial };
+    // `Squeezed` draws the whole picture narrower; the others cut a part of it off.
+    enum class Fill { None, Squeezed, Horizontal, Vertical, Radial };
 
     Image();
 

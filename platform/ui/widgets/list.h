@@ -77,8 +77,10 @@ private:
     void SetCellCount(int count);
     void Render(int index, Widget& cell);
     void Rearrange();
+    // Gives the first item that has a cell.
+    int RecycleCells();
     void PlaceCells();
-    void PlaceCell(Widget& cell, int index, float start, Vec2 corner) const;
+    void PlaceCell(Widget& cell, int index, float middle) const;
     void KeepMoving();
     void Tick();
 

@@ -1,4 +1,4 @@
-// A panel whose child "bar" shows a value, and whose child "percent" spells it out.
+// A panel whose image "bar" shows a value, and whose child "percent" spells it out.
 #pragma once
 
 #include "platform/ui/panel.h"
@@ -16,16 +16,12 @@ public:
     // At an even pace, on unscaled time. It replaces an earlier one, which does not complete.
     Tween TweenValue(double value, float seconds);
 
-protected:
-    void OnResized() override;
-
 private:
     void Show(double value);
 
     double value_ = 0;
     double max_ = 100;
     Tween tween_;
-    std::optional<Length> fullWidth_;  // Of the bar, as it was laid out.
 };
 
 }  // namespace platform::ui
