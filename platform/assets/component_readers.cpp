@@ -1,6 +1,9 @@
 // The components that a template can name.
 #include <map>
 
+#include "platform/animation/animator.h"
+#include "platform/animation/armature.h"
+#include "platform/animation/skeleton.h"
 #include "platform/assets/template.h"
 #include "platform/base/immortal.h"
 #include "platform/input/event_system.h"
@@ -19,6 +22,9 @@ struct ComponentReaders {
         {"body", &ReadComponent<Body2D>},
         {"box", &ReadComponent<BoxCollider2D>},
         {"circle", &ReadComponent<CircleCollider2D>},
+        {"animator", &ReadComponent<Animator>},
+        {"armature", &ReadComponent<Armature>},
+        {"skeleton", &ReadComponent<Skeleton>},
         {"eventSystem", &ReadComponent<EventSystem>},
         {"inputModule", &ReadComponent<InputModule>},
     };

@@ -173,6 +173,9 @@ void Builder::BuildChild(Panel& parent, const XmlElement& element, Scope& scope,
     if (!widget.name.empty()) scope.named.push_back(&widget);
     if (scope.declaresFields && element.Has("name")) scope.panel.fields_.children.push_back(widget);
     if (widget.name.empty() || plan.definitions.empty()) plan.overrides = overrides;
+    // An override that has found its part leaves a nested component's part of the same name alone.
+    if (!plan.definitions.empty())
+        std::erase_if(plan.overrides, [](const Override& each) { return each.written->isUsed; });
     Fill(widget, plan, scope);
     parent.OnChildChanged();
 }
