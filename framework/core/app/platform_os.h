@@ -10,6 +10,8 @@ enum class PlatformOSType { None = 0, Window = 1, Android = 2, iOS = 3 };
 
 class BasePlatformOS : public Component {};
 class AndroidPlatformOS final : public BasePlatformOS {};
+class iOSPlatformOS final : public BasePlatformOS {};
+class WindowPlatformOS final : public BasePlatformOS {};
 
 struct PlatformOS {
     static inline PlatformOSType CurrType = PlatformOSType::None;
