@@ -68,13 +68,13 @@ void Transition::SetValue(std::string_view label, Vec2 value) {
 }
 
 void Transition::Play(int times, Action onComplete) {
+    if (!isPlaying_) Engine::Join(FramePhase::Animation, Bind(this, &Transition::Tick));
     ++playCount_;
     isPlaying_ = true;
     timesLeft_ = times;
     onComplete_ = std::move(onComplete);
     time_ = 0;
     Rewind();
-    Engine::Join(FramePhase::Animation, Bind(this, &Transition::Tick));
 }
 
 void Transition::Stop() {

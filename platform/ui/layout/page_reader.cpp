@@ -2,6 +2,7 @@
 
 #include "platform/ui/layout/widget_readers.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/image.h"
 
 namespace platform::ui {
 namespace {
@@ -30,6 +31,14 @@ void Follow(Widget& widget, const std::vector<Choice>& choices) {
         for (const PageCondition& condition : choice.conditions) condition.controller->AddEffect(update);
     }
     update();
+}
+
+// For a property that the widget does not set itself. A title or an icon goes back to what its part was built with.
+Action Restorer(Widget& widget, const Attribute& fallback) {
+    if (fallback.key == "title") return Bind(&widget, [&widget, title = widget.Text()] { widget.SetText(title); });
+    if (fallback.key != "icon") return PropertySetter(widget, fallback);
+    Image& icon = Cast<Image>(Cast<Panel>(widget).GetChild("icon"));
+    return Bind(&icon, [&icon, sprite = icon.GetSprite()] { icon.SetSprite(sprite); });
 }
 
 void ReadSwitch(Button& button, const Attribute& link, const Scope& scope) {
@@ -63,7 +72,7 @@ void ReadPageProperties(Widget& widget, Attributes& attributes, std::span<const 
             const Attribute* value = change.Find(key);
             if (!value) continue;
             choices.push_back({ReadConditions(*change.Find("page"), widget, scope), PropertySetter(widget, *value)});
-            choices[0].apply = PropertySetter(widget, value->Piece(fallback));
+            choices[0].apply = Restorer(widget, value->Piece(fallback));
         }
         if (const Attribute* own = attributes.Find(key)) choices[0].apply = PropertySetter(widget, *own);
         if (choices.size() > 1) {

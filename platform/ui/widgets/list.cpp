@@ -241,7 +241,10 @@ bool List::TurnWheel(float notches) {
     return true;
 }
 
-void List::KeepMoving() { Engine::Join(FramePhase::Animation, Bind(this, &List::Tick)); }
+void List::KeepMoving() {
+    Engine::Leave(FramePhase::Animation, Bind(this, &List::Tick));
+    Engine::Join(FramePhase::Animation, Bind(this, &List::Tick));
+}
 
 void List::Tick() {
     if (IsDisposed()) return;
