@@ -12,6 +12,7 @@
 #include "platform/base/error.h"
 #include "platform/base/format.h"
 #include "platform/base/immortal.h"
+#include "platform/base/random.h"
 
 namespace platform {
 namespace {
@@ -61,6 +62,16 @@ fs::path Folders::Assets() {
 void Folders::SetData(fs::path folder) { Immortal<ChosenFolders>().data = std::move(folder); }
 void Folders::SetAssets(fs::path folder) { Immortal<ChosenFolders>().assets = std::move(folder); }
 fs::path Folders::Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+TempFolder::TempFolder()
+    : path_(fs::temp_directory_path() / ("tarvok-" + Random::SecureHex(8))) {
+    CreatePrivateFolder(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
 
 std::string ReadFile(const fs::path& file) {
     const OpenFile input(file, O_RDONLY);

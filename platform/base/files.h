@@ -31,6 +31,18 @@ public:
     static std::filesystem::path Program();
 };
 
+// A new private folder that is removed, with all it holds, when this goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // Each throws an error that names the file.
 std::string ReadFile(const std::filesystem::path& file);
 // Replaces the file atomically, readable by its owner only; missing folders are created.

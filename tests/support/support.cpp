@@ -5,7 +5,6 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/scene/engine.h"
 
@@ -28,16 +27,6 @@ bool RunUntil(const std::function<bool()>& isDone, double realSeconds) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
-}
-
-TempFolder::TempFolder()
-    : path_(std::filesystem::temp_directory_path() / ("tarvok-" + platform::Random::SecureHex(8))) {
-    platform::CreatePrivateFolder(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 LogCapture::LogCapture() { platform::Log::AddListener(Bind(this, &LogCapture::OnLine)); }

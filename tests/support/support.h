@@ -23,16 +23,7 @@ bool RunUntil(const std::function<bool()>& isDone, double realSeconds = 20);
 // How often this thread calls `operator new` during `work`.
 size_t CountAllocations(const std::function<void()>& work);
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using platform::TempFolder;
 
 // Collects what is logged while it lives.
 class LogCapture final : public platform::Object {

@@ -1,0 +1,34 @@
+// Tarvok in a desktop window.
+#include <cstdio>
+#include <optional>
+
+#include "desktop/phone.h"
+#include "platform/device/window.h"
+#include "sandbox/server/hosts/embedded_server.h"
+
+namespace {
+
+void Play(const desktop::LaunchOptions& options) {
+    desktop::Phone phone(options);
+    const auto window = platform::Window::Open("Tarvok");
+    std::optional<sandbox::EmbeddedServer> localServer;
+    if (options.server.empty()) localServer.emplace(desktop::Phone::ServerFolder());
+
+    phone.LaunchGame(localServer ? localServer->Url() : options.server);
+    platform::RunFrames(*window);
+    phone.QuitGame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::LaunchOptions options;
+    if (const auto status = desktop::ParseCommandLine(argc, argv, "Tarvok, a knife-throwing game.", options)) return *status;
+    try {
+        Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarvok: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+// The way into the game.
+#pragma once
+
+namespace tarvok {
+
+class MainLauncher {
+public:
+    // The engine's first call. It returns with every manager started and the start-up scene entered.
+    static void Main();
+
+private:
+    static void ScreenOrientationSetting();
+    static void InvokeAppMain();
+};
+
+}  // namespace tarvok

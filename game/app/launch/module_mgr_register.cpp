@@ -1,0 +1,53 @@
+#include "game/app/launch/module_mgr_register.h"
+
+#include "framework/core/module/module_mgr.h"
+#include "game/app/info/info_ctrl.h"
+#include "game/app/info/info_model.h"
+#include "game/app/login/heart_beat_ctrl.h"
+#include "game/app/login/login_ctrl.h"
+#include "game/app/login/login_model.h"
+#include "game/app/start/common_init_ctrl.h"
+#include "game/app/windows/affirm_ui.h"
+#include "game/app/windows/game_loading_ui.h"
+#include "game/app/windows/loading_ui.h"
+#include "game/app/windows/login_ui.h"
+#include "game/app/windows/reconnect_ui.h"
+#include "game/app/windows/updata_ui.h"
+#include "game/services/ads/ad_global.h"
+#include "game/services/preferences/preferences_data_ready_ctrl.h"
+#include "game/services/purchases/in_app_ctrl.h"
+#include "game/services/statistics/statistic_ctrl.h"
+
+namespace tarvok {
+
+// A module subscribes as it is created and listeners are called in that order, so the order of each list is behaviour.
+
+void ModuleMgrRegister::AutoRegisterModel() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<InfoModel>();
+    modules.Add<LoginModel>();
+}
+
+void ModuleMgrRegister::AutoRegisterCtrl() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<AdCtrl>();
+    modules.Add<HeartBeatCtrl>();
+    modules.Add<InAppCtrl>();
+    modules.Add<InfoCtrl>();
+    modules.Add<LoginCtrl>();
+    modules.Add<StatisticCtrl>();
+    modules.Add<CommonInitCtrl>();
+    modules.Add<PreferencesDataReadyCtrl>();
+}
+
+void ModuleMgrRegister::AutoRegisterUICtrl() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<GameLoadingUICtrl>();
+    modules.Add<LoginUICtrl>();
+    modules.Add<ReconnectUICtrl>();
+    modules.Add<UpdataUICtrl>();
+    modules.Add<LoadingUICtrl>();
+    modules.Add<AffirmUICtrl>();
+}
+
+}  // namespace tarvok

@@ -1,0 +1,150 @@
+#include "framework/core/app/app.h"
+#include "framework/core/app/app_global.h"
+#include "framework/core/app/f_application.h"
+#include "framework/core/dispatch/dispatchers.h"
+#include "framework/foundation/storage/path_util.h"
+#include "framework/foundation/storage/prefs_util.h"
+#include "framework/net/socket/ws_net_mgr.h"
+#include "game/app/common/common_global.h"
+#include "game/app/launch/project_application.h"
+#include "game/services/preferences/preferences_mgr.h"
+#include "tests/support/journey.h"
+
+namespace tarvok {
+namespace {
+
+using sandbox::Rules;
+using sandbox::UpdatePolicy;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+using StartUp = test::Journey;
+
+void SetSilent(drive::Driver& game, bool isSilent) {
+    game.Server().ChangeRules([=](Rules& rules) { rules.isSilent = isSilent; });
+}
+
+TEST_F(StartUp, FirstStartReachesTheLobbyAndLogsNoSecret) {
+    const test::LogCapture log;
+    drive::Driver& game = Launch();
+    game.Wait("LoadingUI");
+    game.WaitForStart();
+    EXPECT_TRUE(game.IsOpen("MainUI"));
+    EXPECT_THAT(game.Sdk().Events(), Contains("new_user_init_main_page"));
+    EXPECT_FALSE(log.Contains(CommonGlobal::Instance().LoginData().uid));
+}
+
+TEST_F(StartUp, SecondStartKeepsTheAccountAndWhatChangedJustBeforeQuitting) {
+    EarlierRun([&] {
+        Start();
+        PreferencesMgr::Instance().SetKeyCount(2);
+    });
+    drive::Driver& game = Start();
+    EXPECT_EQ(CommonGlobal::Instance().LoginData().login_cnt, 2);
+    EXPECT_EQ(PreferencesMgr::Instance().KeyCount(), 2);
+    EXPECT_THAT(game.Sdk().Events(), Not(Contains("game_settings_url_request")));
+    EXPECT_THAT(game.Sdk().Events(), Not(Contains("new_user_init_main_page")));
+}
+
+TEST_F(StartUp, DamagedCachesAreReplaced) {
+    EarlierRun([&] {
+        Start();
+        PrefsUtil::WriteString("LoginCtrl_localUid", "not base64!");
+        for (const auto& entry : std::filesystem::directory_iterator(PathConst::ConfigDir())) platform::WriteFile(entry, "damaged");
+    });
+    drive::Driver& game = Start();
+    EXPECT_EQ(CommonGlobal::Instance().LoginData().login_cnt, 2);
+    EXPECT_THAT(game.Sdk().Events(), Contains("game_settings_url_request"));
+    EXPECT_NE(PrefsUtil::ReadString("LoginCtrl_localUid"), "not base64!");
+}
+
+TEST_F(StartUp, ASilentServerIsNoticedAndTheGameComesBackWithIt) {
+    drive::Driver& game = Start();
+    SetSilent(game, true);
+    game.Wait("ReconnectUI");
+    game.WaitUntil("the help button", [&] { return game.IsShown("ReconnectUI/com_btnStatus/btn_help"); });
+    SetSilent(game, false);
+    game.Tap("ReconnectUI/com_btnStatus/btn_retry");
+    game.WaitUntil("a new login", [&] { return AppGlobal::IsLoginSucceed && !game.IsOpen("ReconnectUI"); }, 1);
+}
+
+TEST_F(StartUp, AnUnansweredLoginEndsInTheReconnectWindowAndRecoversByItself) {
+    options.rules.isSilent = true;
+    drive::Driver& game = Launch();
+    game.Wait("ReconnectUI");
+    SetSilent(game, false);
+    game.WaitForStart();
+    EXPECT_FALSE(game.IsOpen("ReconnectUI"));
+}
+
+TEST_F(StartUp, ARefusedOrIncompleteAnswerIsNoLogin) {
+    options.rules.isSilent = true;
+    drive::Driver& game = Launch();
+    game.Run(1);
+    for (const char* answer : {R"({"type":"S2C_reg_login","err":"BANNED"})", R"({"type":"S2C_reg_login","data":{"uid":"u"}})"}) {
+        WSNetMgr::Instance().state = WSNetState::Logining;
+        WSNetMgr::Instance().OnReceiveText(answer);
+        game.Run(0.1);
+        EXPECT_EQ(WSNetMgr::Instance().state, WSNetState::SendLoginError) << answer;
+        EXPECT_TRUE(game.IsOpen("ReconnectUI"));
+    }
+    SetSilent(game, false);
+    game.Tap("ReconnectUI/com_btnStatus/btn_retry");
+    game.WaitForStart();
+}
+
+TEST_F(StartUp, ADelayedLoginCountsDownAndGoesOn) {
+    options.rules.loginDelay = 2.3;
+    drive::Driver& game = Launch();
+    game.Wait("ReconnectUI");
+    game.Run(0.1);
+    EXPECT_EQ(game.Text("ReconnectUI/text_time"), "Please wait 3s...");
+    game.Tap("ReconnectUI/com_btnStatus/btn_retry");
+    game.Run(1);
+    EXPECT_EQ(game.Server().RequestCount("C2S_reg_login"), 1);
+    game.WaitForStart();
+}
+
+TEST_F(StartUp, AnOfferedUpdateCanBeDeclined) {
+    options.rules.update = UpdatePolicy::Offer;
+    drive::Driver& game = Launch();
+    game.Wait("UpdataUI");
+    game.Run(15);
+    game.Tap("UpdataUI/com_buttomStatus/btn_cancel");
+    game.WaitForStart();
+}
+
+TEST_F(StartUp, ADemandedUpdateGoesToTheStoreAndQuits) {
+    options.rules.update = UpdatePolicy::Demand;
+    drive::Driver& game = Launch();
+    game.Wait("UpdataUI");
+    EXPECT_FALSE(game.IsShown("UpdataUI/com_buttomStatus/btn_cancel"));
+    game.Tap("UpdataUI/com_buttomStatus/btn_update");
+    EXPECT_EQ(game.Sdk().CountCalls("updateApp"), 1);
+    EXPECT_TRUE(platform::Engine::IsQuitRequested());
+    EXPECT_FALSE(AppGlobal::IsGameStart);
+}
+
+TEST_F(StartUp, ARestartRunsTheWholeRoadAgain) {
+    drive::Driver& game = Start();
+    App::Restart();
+    game.Run(0.1);
+    game.Wait("LoadingUI");
+    game.WaitForStart();
+    EXPECT_EQ(game.Server().RequestCount("C2S_reg_login"), 2);
+    EXPECT_TRUE(game.IsOpen("MainUI"));
+}
+
+TEST_F(StartUp, TheConfirmDialogRunsExactlyOneAction) {
+    drive::Driver& game = Start();
+    std::string chosen;
+    App::ShowAffirmUI("Download 3 MB?", "Yes", "No", BindUnowned([&] { chosen += "yes"; }), BindUnowned([&] { chosen += "no"; }));
+    EXPECT_THAT(game.Tree(), HasSubstr("Download 3 MB?"));
+    game.Tap("AffirmUI/cancel");
+    EXPECT_EQ(chosen, "no");
+    EXPECT_FALSE(game.IsOpen("AffirmUI"));
+}
+
+}  // namespace
+}  // namespace tarvok

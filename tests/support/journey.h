@@ -1,0 +1,55 @@
+// The fixture of tests that play the whole game. A journey fails on any error line that it has not taken off
+// `Driver::errors`.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "tests/support/support.h"
+#include "tools/drive/driver.h"
+
+namespace test {
+
+class Journey : public testing::Test {
+protected:
+    Journey() {
+        options.seed = 1;
+        options.rules.interstitialPercent = 0;
+    }
+
+    // Set `options`, and any screen switch, first.
+    drive::Driver& Launch() { return driver_.emplace(options); }
+    // Launches and runs until the loading screen has gone.
+    drive::Driver& Start() {
+        Launch().WaitForStart();
+        return Game();
+    }
+    drive::Driver& Game() { return driver_.value(); }
+
+    // Launches, plays and quits in another process, before this one launches: the next run finds what that one saved.
+    void EarlierRun(const std::function<void()>& play) {
+        ASSERT_TRUE(drive::RunInOwnProcess([&] {
+            play();
+            Quit();
+            return !HasFailure();
+        }));
+    }
+
+    void TearDown() override { Quit(); }
+
+    drive::DriverOptions options;
+
+private:
+    void Quit() {
+        if (!driver_) return;
+        EXPECT_THAT(driver_->errors, testing::IsEmpty());
+        const LogCapture whileQuitting;
+        driver_.reset();
+        EXPECT_THAT(whileQuitting.errors, testing::IsEmpty());
+    }
+
+    std::optional<drive::Driver> driver_;
+};
+
+}  // namespace test

@@ -1,0 +1,63 @@
+#include "framework/core/app/app.h"
+#include "framework/core/dispatch/dispatchers.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "tools/drive/gallery/gallery.h"
+
+namespace drive {
+namespace {
+
+using namespace tarvok;
+
+void Loading(Studio& studio) {
+    studio.options.rules.isSilent = true;
+    studio.Launch();
+    studio.Shot();
+}
+
+void Reconnect(Studio& studio) {
+    studio.options.rules.loginDelay = 9;
+    studio.Launch().Wait("ReconnectUI");
+    studio.Shot();
+    studio.Shot("help", 5);
+}
+
+template <sandbox::UpdatePolicy Policy>
+void Update(Studio& studio) {
+    studio.options.rules.update = Policy;
+    studio.Launch().Wait("UpdataUI");
+    studio.Shot();
+}
+
+void SignIn(Studio& studio) {
+    studio.Start();
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenLoginUI);
+    studio.Shot();
+}
+
+void Confirm(Studio& studio) {
+    studio.Start();
+    App::ShowAffirmUI("New content is ready to download (3.2 MB).", "UPDATE", "QUIT", {}, {});
+    studio.Shot();
+}
+
+void Wait(Studio& studio) {
+    studio.Start();
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::GameLoadingUI_Open);
+    studio.Shot();
+}
+
+}  // namespace
+
+GalleryScenes AppScenes() {
+    return {
+        {"app-loading", Loading},
+        {"app-reconnect", Reconnect},
+        {"app-update-offered", Update<sandbox::UpdatePolicy::Offer>},
+        {"app-update-demanded", Update<sandbox::UpdatePolicy::Demand>},
+        {"app-sign-in", SignIn},
+        {"app-confirm", Confirm},
+        {"app-wait", Wait},
+    };
+}
+
+}  // namespace drive

@@ -1,0 +1,70 @@
+#include "tools/drive/gallery/gallery.h"
+
+#include <cstdio>
+
+#include "platform/base/files.h"
+#include "platform/base/time.h"
+
+namespace drive {
+namespace {
+
+constexpr int64_t kGalleryTime = 1781524800;  // Monday 2026-06-15, 12:00 UTC.
+
+GalleryScenes AllScenes() {
+    GalleryScenes all;
+    for (const GalleryScenes& scenes : {
+             AppScenes(),
+         }) {
+        all.insert(all.end(), scenes.begin(), scenes.end());
+    }
+    return all;
+}
+
+bool RunScene(const GalleryScene& scene, DriverOptions options, const std::filesystem::path& folder) {
+    const platform::TempFolder data;
+    options.launch.dataDir = data.Path();
+    return RunInOwnProcess([&] {
+        platform::WallClock::SetStepped(kGalleryTime);
+        Studio studio(options, folder / scene.name);
+        scene.run(studio);
+        return !studio.HasErrors();
+    });
+}
+
+}  // namespace
+
+Studio::Studio(DriverOptions driverOptions, std::filesystem::path namePrefix)
+    : options(std::move(driverOptions)), namePrefix_(std::move(namePrefix)) {
+    options.seed = options.seed.value_or(1);
+    options.rules.interstitialPercent = 0;
+    options.rules.newPlayer.diamonds = 1280;
+    options.rules.newPlayer.cash = 3.4;
+}
+
+Driver& Studio::Start() {
+    Driver& driver = Launch();
+    driver.WaitForStart();
+    return driver;
+}
+
+void Studio::Shot(std::string_view state, double settleSeconds) {
+    driver_.value().Run(settleSeconds);
+    driver_->Shot(platform::Format("{0}{1}{2}.png", namePrefix_.string(), state.empty() ? "" : "-", state));
+}
+
+bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
+    GalleryScenes scenes = AllScenes();
+    std::erase_if(scenes, [only](const GalleryScene& scene) { return !scene.name.starts_with(only); });
+    if (scenes.empty()) throw platform::Error(platform::Format("No scene's name begins with \"{0}\"", only));
+
+    std::filesystem::create_directories(folder);
+    bool allSucceeded = true;
+    for (const GalleryScene& scene : scenes) {
+        const bool succeeded = RunScene(scene, options, folder);
+        std::puts(platform::Format("{0} {1}", succeeded ? "saved " : "FAILED", scene.name).c_str());
+        allSucceeded &= succeeded;
+    }
+    return allSucceeded;
+}
+
+}  // namespace drive

@@ -1,0 +1,65 @@
+// tarvok-drive: plays the game without a window.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "platform/base/files.h"
+#include "platform/base/time.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/gallery/gallery.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+struct Job {
+    drive::DriverOptions options;
+    std::string script;
+    std::filesystem::path galleryDir;
+    std::string only;
+};
+
+void AddOptions(CLI::App& app, Job& job) {
+    app.footer(drive::ScriptHelp());
+    app.add_option("--seed", job.options.seed, "Make the random numbers repeatable")->type_name("N");
+    CLI::Option_group* work = app.add_option_group("What to do");
+    work->require_option(1);
+    work->add_option("SCRIPT", job.script, "A file of steps, or - for standard input");
+    CLI::Option* gallery = work->add_option("--gallery", job.galleryDir, "Save a picture of every screen")->type_name("DIR");
+    app.add_option("--only", job.only, "Only the gallery scenes whose name begins so")->type_name("PREFIX")->needs(gallery);
+}
+
+void PlayScript(const Job& job) {
+    std::ifstream file;
+    if (job.script != "-") {
+        file.open(job.script);
+        if (!file) throw platform::Error("Cannot open the script " + job.script);
+    }
+    drive::Driver driver(job.options);
+    drive::RunScript(driver, file.is_open() ? file : std::cin, std::cout);
+}
+
+bool Run(Job job) {
+    if (job.options.launch.server.empty()) platform::WallClock::SetStepped(platform::WallClock::UnixSeconds());
+    // A player's own saved game is touched only on request.
+    const platform::TempFolder scratch;
+    if (job.options.launch.dataDir.empty()) job.options.launch.dataDir = scratch.Path();
+
+    if (!job.galleryDir.empty()) return drive::SaveGallery(job.options, job.galleryDir, job.only);
+    PlayScript(job);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Job job;
+    const auto status = desktop::ParseCommandLine(argc, argv, "Plays Tarvok without a window, by real touches.",
+                                                  job.options.launch, [&](CLI::App& app) { AddOptions(app, job); });
+    if (status) return *status;
+    try {
+        return Run(job) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "tarvok-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
