@@ -23,7 +23,8 @@ void Play(const desktop::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     desktop::LaunchOptions options;
-    if (const auto status = desktop::ParseCommandLine(argc, argv, "Tarvok, a knife-throwing game.", options)) return *status;
+    if (const auto status = desktop::ParseCommandLine(argc, argv, "Tarvok, a knife-throwing game.", options))
+        return *status;
     try {
         Play(options);
         return 0;

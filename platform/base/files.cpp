@@ -63,8 +63,7 @@ void Folders::SetData(fs::path folder) { Immortal<ChosenFolders>().data = std::m
 void Folders::SetAssets(fs::path folder) { Immortal<ChosenFolders>().assets = std::move(folder); }
 fs::path Folders::Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-TempFolder::TempFolder()
-    : path_(fs::temp_directory_path() / ("tarvok-" + Random::SecureHex(8))) {
+TempFolder::TempFolder() : path_(fs::temp_directory_path() / ("tarvok-" + Random::SecureHex(8))) {
     CreatePrivateFolder(path_);
 }
 

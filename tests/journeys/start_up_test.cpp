@@ -51,7 +51,8 @@ TEST_F(StartUp, DamagedCachesAreReplaced) {
     EarlierRun([&] {
         Start();
         PrefsUtil::WriteString("LoginCtrl_localUid", "not base64!");
-        for (const auto& entry : std::filesystem::directory_iterator(PathConst::ConfigDir())) platform::WriteFile(entry, "damaged");
+        for (const auto& entry : std::filesystem::directory_iterator(PathConst::ConfigDir()))
+            platform::WriteFile(entry, "damaged");
     });
     drive::Driver& game = Start();
     EXPECT_EQ(CommonGlobal::Instance().LoginData().login_cnt, 2);
@@ -66,7 +67,8 @@ TEST_F(StartUp, ASilentServerIsNoticedAndTheGameComesBackWithIt) {
     game.WaitUntil("the help button", [&] { return game.IsShown("ReconnectUI/com_btnStatus/btn_help"); });
     SetSilent(game, false);
     game.Tap("ReconnectUI/com_btnStatus/btn_retry");
-    game.WaitUntil("a new login", [&] { return AppGlobal::IsLoginSucceed && !game.IsOpen("ReconnectUI"); }, 1);
+    game.WaitUntil(
+        "a new login", [&] { return AppGlobal::IsLoginSucceed && !game.IsOpen("ReconnectUI"); }, 1);
 }
 
 TEST_F(StartUp, AnUnansweredLoginEndsInTheReconnectWindowAndRecoversByItself) {
@@ -82,7 +84,8 @@ TEST_F(StartUp, ARefusedOrIncompleteAnswerIsNoLogin) {
     options.rules.isSilent = true;
     drive::Driver& game = Launch();
     game.Run(1);
-    for (const char* answer : {R"({"type":"S2C_reg_login","err":"BANNED"})", R"({"type":"S2C_reg_login","data":{"uid":"u"}})"}) {
+    for (const char* answer :
+         {R"({"type":"S2C_reg_login","err":"BANNED"})", R"({"type":"S2C_reg_login","data":{"uid":"u"}})"}) {
         WSNetMgr::Instance().state = WSNetState::Logining;
         WSNetMgr::Instance().OnReceiveText(answer);
         game.Run(0.1);
@@ -139,7 +142,8 @@ TEST_F(StartUp, ARestartRunsTheWholeRoadAgain) {
 TEST_F(StartUp, TheConfirmDialogRunsExactlyOneAction) {
     drive::Driver& game = Start();
     std::string chosen;
-    App::ShowAffirmUI("Download 3 MB?", "Yes", "No", BindUnowned([&] { chosen += "yes"; }), BindUnowned([&] { chosen += "no"; }));
+    App::ShowAffirmUI("Download 3 MB?", "Yes", "No", BindUnowned([&] { chosen += "yes"; }),
+                      BindUnowned([&] { chosen += "no"; }));
     EXPECT_THAT(game.Tree(), HasSubstr("Download 3 MB?"));
     game.Tap("AffirmUI/cancel");
     EXPECT_EQ(chosen, "no");

@@ -63,7 +63,8 @@ void PrintWidget(const Widget& widget, const std::string& name, std::string path
     const bool hasOwnText = !panel && !widget.Text().empty();
     if (!name.empty()) path += "/" + name;
     if (!name.empty() || hasOwnText) {
-        lines += hasOwnText ? Format("{0} \"{1}\"\n", path, platform::ReplaceAll(widget.Text(), "\n", "\\n")) : path + "\n";
+        lines +=
+            hasOwnText ? Format("{0} \"{1}\"\n", path, platform::ReplaceAll(widget.Text(), "\n", "\\n")) : path + "\n";
     }
     if (panel) PrintWidgets(*panel, path, lines);
 }
@@ -80,11 +81,13 @@ void PrintWidgets(const Panel& panel, const std::string& path, std::string& line
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : phone_(options.launch, options.sdk), frameSeconds_(options.frameSeconds) {
+Driver::Driver(const DriverOptions& options)
+    : phone_(options.launch, options.sdk), frameSeconds_(options.frameSeconds) {
     platform::Log::AddListener(Bind(this, &Driver::OnLogLine));
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.launch.server.empty()) {
-        server_.emplace(sandbox::ServerOptions{.dataDir = desktop::Phone::ServerFolder(), .seed = options.seed, .rules = options.rules});
+        server_.emplace(sandbox::ServerOptions{
+            .dataDir = desktop::Phone::ServerFolder(), .seed = options.seed, .rules = options.rules});
     }
     phone_.LaunchGame(server_ ? kInProcessUrl : options.launch.server);
 }
@@ -173,7 +176,8 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Step();
     const int moves = static_cast<int>(seconds / frameSeconds_);
     for (int move = 1; move <= moves; ++move) {
-        Input::PostTouch(TouchKind::TouchMove, Screen::FlipY(platform::Lerp(from, to, static_cast<float>(move) / moves)));
+        Input::PostTouch(TouchKind::TouchMove,
+                         Screen::FlipY(platform::Lerp(from, to, static_cast<float>(move) / moves)));
         Step();
     }
     Input::PostTouch(TouchKind::TouchUp, Screen::FlipY(to));

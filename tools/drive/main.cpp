@@ -24,8 +24,11 @@ void AddOptions(CLI::App& app, Job& job) {
     CLI::Option_group* work = app.add_option_group("What to do");
     work->require_option(1);
     work->add_option("SCRIPT", job.script, "A file of steps, or - for standard input");
-    CLI::Option* gallery = work->add_option("--gallery", job.galleryDir, "Save a picture of every screen")->type_name("DIR");
-    app.add_option("--only", job.only, "Only the gallery scenes whose name begins so")->type_name("PREFIX")->needs(gallery);
+    CLI::Option* gallery =
+        work->add_option("--gallery", job.galleryDir, "Save a picture of every screen")->type_name("DIR");
+    app.add_option("--only", job.only, "Only the gallery scenes whose name begins so")
+        ->type_name("PREFIX")
+        ->needs(gallery);
 }
 
 void PlayScript(const Job& job) {

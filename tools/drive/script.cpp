@@ -37,7 +37,8 @@ constexpr Command kCommands[] = {
     {"run", "SECONDS", "let game time pass", [](const Step& step) { step.driver.Run(ReadSeconds(step.argument)); }},
     {"tap", "SCREEN/child/...", "touch the widget's centre", [](const Step& step) { step.driver.Tap(step.argument); }},
     {"type", "TEXT", "type into the focused input", [](const Step& step) { step.driver.Type(step.argument); }},
-    {"tree", "", "print the open screens and their widgets", [](const Step& step) { step.output << step.driver.Tree(); }},
+    {"tree", "", "print the open screens and their widgets",
+     [](const Step& step) { step.output << step.driver.Tree(); }},
     {"shot", "FILE.png", "save a picture of the screen", [](const Step& step) { step.driver.Shot(step.argument); }},
 };
 
@@ -66,7 +67,8 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& output) {
 
 std::string ScriptHelp() {
     std::string help = "Steps:\n";
-    for (const Command& command : kCommands) help += Format("  {0,-4} {1,-22} {2}\n", command.name, command.argument, command.help);
+    for (const Command& command : kCommands)
+        help += Format("  {0,-4} {1,-22} {2}\n", command.name, command.argument, command.help);
     return help;
 }
 

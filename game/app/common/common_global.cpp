@@ -100,7 +100,9 @@ bool CommonGlobal::CanShowOffline() const {
     return leftAt > 0 && ServerNow() - leftAt > kOfflineSeconds;
 }
 
-std::string CommonGlobal::GetDefaultHead() const { return CommonLoadMgr::Instance().LoadGameUIUrl(CommonConst::defaultHead); }
+std::string CommonGlobal::GetDefaultHead() const {
+    return CommonLoadMgr::Instance().LoadGameUIUrl(CommonConst::defaultHead);
+}
 
 // A list hands one loader to one person after another, so a late picture goes only to loaders that still want it.
 void CommonGlobal::GetPlayerHead(platform::ui::Loader& head, const std::string& url) {
@@ -131,7 +133,8 @@ void CommonGlobal::SetSoundStatus(int value) const {
 bool CommonGlobal::Vibration() const { return VibrationHelper::IsOpenVibration(); }
 void CommonGlobal::SetVibration(bool isOn) const { VibrationHelper::SetIsOpenVibration(isOn); }
 
-bool CommonGlobal::RaiseDiamondForAlone(int diamond, const BaseVO& vo, std::string_view fileName, const Action& callback) const {
+bool CommonGlobal::RaiseDiamondForAlone(int diamond, const BaseVO& vo, std::string_view fileName,
+                                        const Action& callback) const {
     const bool isCovered = diamond > 0 || Diamonds() + diamond >= 0;
     if (isCovered) {
         preferencesMgr->SaveCredit(diamond, vo, fileName);
@@ -146,7 +149,8 @@ bool CommonGlobal::RaiseUSDForAlone(float moneys, const BaseVO& vo, std::string_
                                     std::string_view limitFieldName, const Action& callback) const {
     const bool isCovered = moneys > 0 || preferencesMgr->USD > -moneys;
     if (moneys > 0) {
-        preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName, TotalRewardsMaxVo().get(), "allCashRewardsMax");
+        preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName, TotalRewardsMaxVo().get(),
+                                "allCashRewardsMax");
     } else if (isCovered) {
         preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName);
     } else {
@@ -156,8 +160,12 @@ bool CommonGlobal::RaiseUSDForAlone(float moneys, const BaseVO& vo, std::string_
     return isCovered;
 }
 
-void CommonGlobal::ShowRewardAni(RewardType type, double oldRewardNumber, double newRewardNumber, Action callback) const {
-    ShowRewardAni({.RewardType = type, .lastValue = oldRewardNumber, .newValue = newRewardNumber, .callback = std::move(callback)});
+void CommonGlobal::ShowRewardAni(RewardType type, double oldRewardNumber, double newRewardNumber,
+                                 Action callback) const {
+    ShowRewardAni({.RewardType = type,
+                   .lastValue = oldRewardNumber,
+                   .newValue = newRewardNumber,
+                   .callback = std::move(callback)});
 }
 
 void CommonGlobal::ShowRewardAni(RewardTrasitionInfo info) const {
@@ -165,13 +173,16 @@ void CommonGlobal::ShowRewardAni(RewardTrasitionInfo info) const {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenRewardTrasitionUI, Payload::Share(std::move(info)));
 }
 
-void CommonGlobal::ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback) const {
+void CommonGlobal::ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
+                                        Action callback) const {
     if (!CommonUIConfig::CongratulationUI) return callback();
-    CommonCongratulateData data{std::move(url), rewardNumber, std::move(rewardContent), callback ? callback : Action(Bind(&CloseCongratulation))};
+    CommonCongratulateData data{std::move(url), rewardNumber, std::move(rewardContent),
+                                callback ? callback : Action(Bind(&CloseCongratulation))};
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CongratulationUI_Open, Payload::Share(std::move(data)));
 }
 
-void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback) const {
+void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
+                                                    Action callback) const {
     ChannelMgr::Instance().preClosePanelLoadInterstitialAd();
     const auto finish = [this, callback] {
         ShowInterstitialAd();
@@ -180,7 +191,8 @@ void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardN
     ShowCongratulateView(std::move(url), rewardNumber, std::move(rewardContent), Bind(this, finish));
 }
 
-void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, std::string fileName, Action callback) const {
+void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, std::string fileName,
+                                                 Action callback) const {
     const Action grant = Bind(this, [this, diamond, &vo, fileName, callback] {
         CloseCongratulation();
         callback();

@@ -80,7 +80,8 @@ public:
 
     // Ask the server for a change, naming the table cell that justifies it; the balance moves when the server answers.
     // A spend that the balance does not cover shows a tip and gives false. The callback runs either way.
-    bool RaiseDiamondForAlone(int diamond, const BaseVO& vo, std::string_view fileName, const Action& callback = {}) const;
+    bool RaiseDiamondForAlone(int diamond, const BaseVO& vo, std::string_view fileName,
+                              const Action& callback = {}) const;
     bool RaiseUSDForAlone(float moneys, const BaseVO& vo, std::string_view fileName, const BaseVO& limitVo,
                           std::string_view limitFieldName, const Action& callback = {}) const;
 
@@ -89,7 +90,8 @@ public:
     void ShowRewardAni(RewardTrasitionInfo info) const;
     // A callback must close the popup; without one it closes by itself.
     void ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback = {}) const;
-    void ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback = {}) const;
+    void ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
+                                          Action callback = {}) const;
     // The popup, the flying diamonds, then the grant. `vo` must outlive the flow, as a table's rows do.
     void CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, std::string fileName, Action callback = {}) const;
     // Whether one was shown; if not, the callback hears false at once.

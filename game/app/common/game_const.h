@@ -31,7 +31,9 @@ struct GameConst {
     static constexpr float chestShowRewardTime = 1;
 
 private:
-    static std::string LinkTo(const char* path) { return std::string("https://") + platform::build_settings::kDomain + path; }
+    static std::string LinkTo(const char* path) {
+        return std::string("https://") + platform::build_settings::kDomain + path;
+    }
 };
 
 struct GameAudioConst {};

@@ -16,7 +16,9 @@ void TakeIfPresent(Section& kept, const Section& received) {
     if (received) kept = received;
 }
 
-Json RawData(const BaseS2CJsonProto& message) { return message.GetJson().empty() ? Json() : Json::Parse(message.GetJson()).Get("data"); }
+Json RawData(const BaseS2CJsonProto& message) {
+    return message.GetJson().empty() ? Json() : Json::Parse(message.GetJson()).Get("data");
+}
 
 }  // namespace
 
@@ -53,14 +55,16 @@ void InfoCtrl::OnS2C_invited(const S2C_invited& message) {
 void InfoCtrl::Merge(const S2C_info_data& received, const Json& raw, bool announcesInvites) {
     S2C_info_data& info = model->infoData;
     TakeIfPresent(info.invite, received.invite);
-    if (received.invite && announcesInvites) ctrlDispatcher->Dispatch(CtrlMsg::Module_InviteCountChange, received.invite->count);
+    if (received.invite && announcesInvites)
+        ctrlDispatcher->Dispatch(CtrlMsg::Module_InviteCountChange, received.invite->count);
     TakeIfPresent(info.invite_wakeup, received.invite_wakeup);
     if (received.basic) MergeBasic(*received.basic, raw["basic"]);
     TakeIfPresent(info.gifts, received.gifts);
     TakeIfPresent(info.redeem_cashes, received.redeem_cashes);
     TakeIfPresent(info.personal, received.personal);
     TakeIfPresent(info.rank_commision, received.rank_commision);
-    if (received.rank_commision) ctrlDispatcher->Dispatch(CtrlMsg::Module_RankCommissionChange, Payload::Share(*received.rank_commision));
+    if (received.rank_commision)
+        ctrlDispatcher->Dispatch(CtrlMsg::Module_RankCommissionChange, Payload::Share(*received.rank_commision));
     ctrlDispatcher->Dispatch(CtrlMsg::Info_Updated);
 }
 

@@ -5,7 +5,6 @@
 #include "framework/core/app/app_project_info.h"
 #include "framework/core/log/log_util.h"
 #include "framework/foundation/crypto/symmetric_ciphers.h"
-#include "framework/net/channel/android_channel_cb_api.h"
 #include "framework/net/net_const.h"
 #include "game/app/launch/project_application.h"
 #include "platform/base/build_settings.h"
@@ -42,8 +41,6 @@ void NetConst_Redirection() {
     NetConst::WebSocketTestUrl = Identity::WebSocketTestUrl;
 }
 
-void AndroidChannelApi_Redirection() { AndroidChannelCBApi::ApiPrefix = Identity::SDKApiPrefix; }
-
 }  // namespace
 
 void AppMain::Main() {
@@ -58,7 +55,6 @@ void AppInfoRedirection::RedirectionStaticField() {
     AppConst_Redirection();
     EncryptConst_Redirection();
     NetConst_Redirection();
-    AndroidChannelApi_Redirection();
 }
 
 void AppRedirection::AppConst_Redirection() { AppConst::ConfigInternalVersion = "20200103162530"; }

@@ -1,36 +1,36 @@
 #include "game/app/launch/app_register.h"
 
-#include "framework/foundation/diagnostics/assist_debug_mgr.h"
-#include "framework/resources/camera/camera_mgr.h"
-#include "framework/foundation/config/config_mgr.h"
-#include "framework/foundation/time/date_time_mgr.h"
-#include "framework/core/dispatch/dispatcher_mgr.h"
 #include "framework/core/app/game_mgr.h"
-#include "framework/resources/media/graphics_mgr.h"
-#include "framework/resources/loaders/load_pipeline_mgr.h"
-#include "framework/foundation/diagnostics/log_mgr.h"
-#include "framework/core/module/module_mgr.h"
-#include "framework/resources/res_mgr.h"
-#include "framework/core/scene/scene_mgr.h"
-#include "framework/resources/update/version_mgr.h"
-#include "framework/net/socket/ws_net_mgr.h"
-#include "framework/resources/media/audio_mgr.h"
+#include "framework/core/dispatch/dispatcher_mgr.h"
 #include "framework/core/flow/step_routine_mgr.h"
-#include "framework/net/http/http_mgr.h"
-#include "framework/core/scene/scene_switch_mgr.h"
 #include "framework/core/flow/tick_update_mgr.h"
+#include "framework/core/module/module_mgr.h"
+#include "framework/core/scene/scene_mgr.h"
+#include "framework/core/scene/scene_switch_mgr.h"
+#include "framework/core/scene/world_space_mgr.h"
+#include "framework/core/singleton/global_mgr.h"
 #include "framework/core/timer/timer_mgr.h"
 #include "framework/core/ui/ui_mgr.h"
-#include "framework/core/scene/world_space_mgr.h"
-#include "game/services/channel/channel_mgr.h"
-#include "game/services/preferences/preferences_mgr.h"
-#include "framework/core/singleton/global_mgr.h"
+#include "framework/foundation/config/config_mgr.h"
+#include "framework/foundation/diagnostics/assist_debug_mgr.h"
+#include "framework/foundation/diagnostics/log_mgr.h"
+#include "framework/foundation/time/date_time_mgr.h"
+#include "framework/net/http/http_mgr.h"
+#include "framework/net/socket/ws_net_mgr.h"
+#include "framework/resources/camera/camera_mgr.h"
+#include "framework/resources/loaders/load_pipeline_mgr.h"
+#include "framework/resources/media/audio_mgr.h"
+#include "framework/resources/media/graphics_mgr.h"
+#include "framework/resources/res_mgr.h"
+#include "framework/resources/update/version_mgr.h"
 #include "game/app/launch/module_mgr_register.h"
 #include "game/app/scenes/loading_scenes.h"
 #include "game/app/scenes/main_scene.h"
 #include "game/config/config_mgr_register.h"
 #include "game/protocol/ws_net_mgr_register.h"
 #include "game/protocol/ws_net_msg.h"
+#include "game/services/channel/channel_mgr.h"
+#include "game/services/preferences/preferences_mgr.h"
 #include "game/ui_bindings/all_binders.h"
 
 namespace tarvok {
@@ -40,9 +40,8 @@ namespace {
 void RegisterManager() {
     GlobalMgr::Instance()
         .AddMgrs<AssistDebugMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr,
-                 LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr, StepRoutineMgr, HttpMgr,
-                 SceneSwitchMgr, TickUpdateMgr, TimerMgr, UIMgr, WorldSpaceMgr, ChannelMgr,
-                 PreferencesMgr>();
+                 LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr, StepRoutineMgr,
+                 HttpMgr, SceneSwitchMgr, TickUpdateMgr, TimerMgr, UIMgr, WorldSpaceMgr, ChannelMgr, PreferencesMgr>();
 }
 
 namespace SceneMgrRegister {
@@ -60,7 +59,8 @@ namespace UIMgrRegister {
 void AutoRegisterBinder() { UI::BindAllPackages(); }
 
 void AutoRegisterCommonPackage() {
-    for (const char* name : {"A000_common", "A001_commonModule", "A002_bigBackground"}) UIMgr::Instance().RegisterCommonPackage(name);
+    for (const char* name : {"A000_common", "A001_commonModule", "A002_bigBackground"})
+        UIMgr::Instance().RegisterCommonPackage(name);
 }
 
 }  // namespace UIMgrRegister

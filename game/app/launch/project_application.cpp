@@ -32,7 +32,7 @@ void SetFrameRate(int framesPerSecond) {
     AppConst::UpdateFrameRate();
 }
 
-void SetEnabled(const std::vector<Handle<platform::Camera>>& cameras, bool isEnabled) {
+void SwitchCameras(const std::vector<Handle<platform::Camera>>& cameras, bool isEnabled) {
     for (const auto& camera : cameras) {
         if (camera) camera->SetEnabled(isEnabled);
     }
@@ -116,7 +116,9 @@ void ProjectApplication::SetHighDefinitionMode(bool isOn) {
     SetScreenResolution(size.x, size.y, true);
 }
 
-void ProjectApplication::SetHighFrameRateMode(bool isOn) { SetFrameRate(isOn ? AppConst::HighFrameRate : AppConst::FrameRate); }
+void ProjectApplication::SetHighFrameRateMode(bool isOn) {
+    SetFrameRate(isOn ? AppConst::HighFrameRate : AppConst::FrameRate);
+}
 
 void ProjectApplication::SetScreenResolution(float width, float height, bool isFullScreen) {
     StartRoutine(OnSetScreenResolution(width, height, isFullScreen));
@@ -125,10 +127,10 @@ void ProjectApplication::SetScreenResolution(float width, float height, bool isF
 Routine ProjectApplication::OnSetScreenResolution(float width, float height, bool isFullScreen) {
     co_await platform::EndOfFrame{};
     const auto cameras = platform::Camera::All();
-    SetEnabled(cameras, false);
+    SwitchCameras(cameras, false);
     platform::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height), isFullScreen);
     co_await platform::EndOfFrame{};
-    SetEnabled(cameras, true);
+    SwitchCameras(cameras, true);
 }
 
 }  // namespace tarvok

@@ -31,7 +31,8 @@ void HeartBeatCtrl::OnS2C_heartbeat(const S2C_heartbeat& message) {
     if (message.HasError()) return;
     hasServerHeartBeat = true;
     DateTimeMgr::Instance().SetServerCurrTimestamp(message.Data().time);
-    ChannelMgr::Instance().EndStatisticTimeEvent(StatisticConst::networkavailable_delay, kLongestReportedMilliseconds, false);
+    ChannelMgr::Instance().EndStatisticTimeEvent(StatisticConst::networkavailable_delay, kLongestReportedMilliseconds,
+                                                 false);
 }
 
 void HeartBeatCtrl::Beat() {

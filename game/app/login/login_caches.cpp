@@ -16,6 +16,7 @@
 #include "framework/foundation/storage/prefs_util.h"
 #include "framework/net/channel/channel.h"
 #include "framework/net/http/http_mgr.h"
+#include "framework/net/messages/secret_mask.h"
 #include "framework/net/net_const.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/services/channel/channel_mgr.h"
@@ -36,13 +37,14 @@ constexpr char kOperationHashKey[] = "LoginCtrl_operationConfigLocalHash";
 constexpr char kInlineSettingsHashKey[] = "LoginCtrl_wssGameConfigLocalHash";
 constexpr char kSettingsUrlKey[] = "LoginCtrl_configLocalUrl";
 
-constexpr char kMaskedUid[] = "***";  // Whoever knows the id can log in as the player.
 constexpr int kDownloadTimeout = 5;
 constexpr int kBackgroundTimeout = 10;
 constexpr float kBackgroundDelay = 10;
 
 std::string Seal(std::string_view text) { return Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(text)); }
-std::string Unseal(std::string_view stored) { return AESEncryptUtil::Decrypt(Base64EncodeUtil::Base64DecodeBytes(stored)); }
+std::string Unseal(std::string_view stored) {
+    return AESEncryptUtil::Decrypt(Base64EncodeUtil::Base64DecodeBytes(stored));
+}
 
 // A cache that cannot be used is no failure: the server simply sends its content again.
 template <class Work>
@@ -71,7 +73,8 @@ void UseInlineSettings(const std::string& name) {
 
 std::optional<std::string> ReadUid() {
     std::string uid;
-    if (!PrefsUtil::HasKey(kUidKey) || !Succeeds([&] { uid = Unseal(PrefsUtil::ReadString(kUidKey)); })) return std::nullopt;
+    if (!PrefsUtil::HasKey(kUidKey) || !Succeeds([&] { uid = Unseal(PrefsUtil::ReadString(kUidKey)); }))
+        return std::nullopt;
     // Any whole number of blocks decrypts to something; only an id is printable.
     const bool isId = !uid.empty() && std::ranges::all_of(uid, [](char c) { return c >= ' ' && c <= '~'; });
     return isId ? std::optional(uid) : std::nullopt;
@@ -91,21 +94,23 @@ void LoginCaches::CreateDirectory() { platform::CreatePrivateFolder(PathConst::C
 
 std::optional<std::string> LoginCaches::GetLocalUid() {
     std::optional<std::string> uid = ReadUid();
-    if (uid) LogUtil::LogFormat("[LoginCtrl]GetLocalUid:{0}", kMaskedUid);
+    if (uid) LogUtil::LogFormat("[LoginCtrl]GetLocalUid:{0}", kMaskedSecret);
     return uid;
 }
 
 void LoginCaches::SetLocalUid(const std::string& uid) {
     if (ReadUid()) return;
     PrefsUtil::WriteString(kUidKey, Seal(uid));
-    LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", kMaskedUid);
+    LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", kMaskedSecret);
 }
 
 std::optional<std::string> LoginCaches::CheckLocalOperationConfig() {
     operationConfig = nullptr;
     const std::string hash = PrefsUtil::ReadString(kOperationHashKey);
     if (hash.empty()) return std::nullopt;
-    Succeeds([&] { operationConfig = SerializeUtil::ToObject<Nullable<Conf>>(Unseal(ReadFile(PathConst::OperationConfigPath()))); });
+    Succeeds([&] {
+        operationConfig = SerializeUtil::ToObject<Nullable<Conf>>(Unseal(ReadFile(PathConst::OperationConfigPath())));
+    });
     return operationConfig ? std::optional(hash) : std::nullopt;
 }
 
@@ -114,7 +119,8 @@ void LoginCaches::SetOperationConfig(S2C_reg_login_data& answer) const {
         answer.conf = operationConfig;
         return;
     }
-    if (!Succeeds([&] { WriteFile(PathConst::OperationConfigPath(), Seal(SerializeUtil::ToJson(answer.conf))); })) return;
+    if (!Succeeds([&] { WriteFile(PathConst::OperationConfigPath(), Seal(SerializeUtil::ToJson(answer.conf))); }))
+        return;
     PrefsUtil::WriteString(kOperationHashKey, answer.conf_hash);
     LogUtil::Log("[LoginCtrl]Update OperationConfig Succeed");
 }
@@ -135,7 +141,8 @@ void LoginCaches::SetWssGameConfig(const S2C_reg_login_data& answer) {
         JsonConfigParser::Decode(sealed);
         WriteFile(SettingsPath(name), sealed);
     };
-    if (!IsPlainFileName(settings->hash) || !Succeeds(store)) return LogUtil::LogWarning("[LoginCtrl]Update Config Failed");
+    if (!IsPlainFileName(settings->hash) || !Succeeds(store))
+        return LogUtil::LogWarning("[LoginCtrl]Update Config Failed");
     UseInlineSettings(name);
     PrefsUtil::WriteString(kInlineSettingsHashKey, settings->hash);
     LogUtil::Log("[LoginCtrl]Update WssGameConfig Succeed: " + name);
@@ -175,7 +182,8 @@ void LoginCaches::SendDownConfig() {
 void LoginCaches::OnDownUpdateConfig(bool isError, const platform::HttpResponse& response) {
     using StatisticConst::game_settings_url_fail, StatisticConst::game_settings_url_success;
     const bool isStored = !isError && WriteServerConfigToLocal(response);
-    ChannelMgr::Instance().EndStatisticTimeEvent(isStored ? game_settings_url_success : game_settings_url_fail, kNoTimeLimit, true);
+    ChannelMgr::Instance().EndStatisticTimeEvent(isStored ? game_settings_url_success : game_settings_url_fail,
+                                                 kNoTimeLimit, true);
     ChannelMgr::Instance().DeleteStatisticTimeEvent(isStored ? game_settings_url_fail : game_settings_url_success);
     if (isStored) {
         LogUtil::Log("[LoginCtrl]Update Config Succeed");

@@ -82,10 +82,13 @@ void LoginCtrl::AddListener() {
     Listen(app, AppMsg::WebSocketServer_ConnectFailed, reconnect, Tier::Priority);
     Listen(app, AppMsg::WebSocketServer_Disconnect, reconnect, Tier::Priority);
     Listen(app, AppMsg::WebSocketServer_Exception, Bind(this, &LoginCtrl::OnConnectWebSocketException), Tier::Priority);
-    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False, Bind(this, &LoginCtrl::OnAppPauseFalse), Tier::Priority);
+    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False, Bind(this, &LoginCtrl::OnAppPauseFalse),
+           Tier::Priority);
 }
 
-void LoginCtrl::AddServerListener() { ListenServer<S2C_reg_login>(Bind(this, &LoginCtrl::OnLoginResp), Tier::Priority); }
+void LoginCtrl::AddServerListener() {
+    ListenServer<S2C_reg_login>(Bind(this, &LoginCtrl::OnLoginResp), Tier::Priority);
+}
 
 bool LoginCtrl::ConnectLogin() {
     LogUtil::Log("[LoginCtrl]ConnectLogin");
@@ -106,7 +109,8 @@ void LoginCtrl::AbandonConnection() {
 
 void LoginCtrl::SendLoginReq() {
     ResumeAutoReConnect();
-    ChannelMgr::Instance().EndStatisticTimeEvent(StatisticConst::networkavailable_connect_delay, LoginCaches::kNoTimeLimit, true);
+    ChannelMgr::Instance().EndStatisticTimeEvent(StatisticConst::networkavailable_connect_delay,
+                                                 LoginCaches::kNoTimeLimit, true);
     LoginCaches::CheckApkInstall();
     LoginCaches::CreateDirectory();
     SetState(WSNetState::Logining);
@@ -162,7 +166,8 @@ void LoginCtrl::OnLoginDelayEnd() {
 }
 
 bool LoginCtrl::IsComplete(const S2C_reg_login_data& answer) const {
-    return !answer.uid.empty() && answer.basic && answer.personal && answer.preferences && (answer.conf || caches_->HasOperationConfig());
+    return !answer.uid.empty() && answer.basic && answer.personal && answer.preferences &&
+           (answer.conf || caches_->HasOperationConfig());
 }
 
 void LoginCtrl::RefuseAnswer(const S2C_reg_login& message) {
@@ -234,7 +239,8 @@ void LoginCtrl::OnWSNetReConnectLogin() {
 }
 
 void LoginCtrl::OnConnectWebSocketException() {
-    ChannelMgr::Instance().SendStatisticEventWithParam(StatisticConst::networkavailable_connect_error, Channel::Current().network());
+    ChannelMgr::Instance().SendStatisticEventWithParam(StatisticConst::networkavailable_connect_error,
+                                                       Channel::Current().network());
     OnWSNetReConnectLogin();
 }
 
@@ -245,8 +251,10 @@ void LoginCtrl::OnAppPauseFalse() {
 void LoginCtrl::AutoReConnectLogin() {
     const bool isPaused = App::currApplication->IsAppPause();
     const bool hasNetwork = NetConst::IsNetAvailable();
-    LogUtil::LogFormat("[LoginCtrl]AutoReConnectLogin IsAppPause:{0} IsConnected:{1} IsNetAvailable:{2} isDelayLogin:{3} isAutoReConnecting:{4}",
-                       isPaused, IsConnected(), hasNetwork, isDelayLogin, isAutoReConnecting);
+    LogUtil::LogFormat(
+        "[LoginCtrl]AutoReConnectLogin IsAppPause:{0} IsConnected:{1} IsNetAvailable:{2} isDelayLogin:{3} "
+        "isAutoReConnecting:{4}",
+        isPaused, IsConnected(), hasNetwork, isDelayLogin, isAutoReConnecting);
     // A network that comes back under a connection that never dropped must not log that connection out.
     if (IsConnected()) return;
     AppGlobal::IsLoginSucceed = false;

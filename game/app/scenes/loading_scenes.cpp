@@ -14,12 +14,14 @@ void GameScene::OnLeave() {
 }
 
 void PreloadingScene::OnEnter() {
-    Listen(AppDispatcher::Instance(), AppMsg::UI_LoadingUIProgressComplete, Bind(this, &PreloadingScene::OnLoadingComplete));
+    Listen(AppDispatcher::Instance(), AppMsg::UI_LoadingUIProgressComplete,
+           Bind(this, &PreloadingScene::OnLoadingComplete));
     App::SetLoadingUI(loadingText_, 0);
 }
 
 void PreloadingScene::OnSwitchSceneComplete(const Payload& /*param*/) {
-    LoadPipelineMgr::Instance().PreLoad(PreLoadId(), GetLoader(), preLoadAssetDict, Bind(this, &PreloadingScene::OnPreLoadCB),
+    LoadPipelineMgr::Instance().PreLoad(PreLoadId(), GetLoader(), preLoadAssetDict,
+                                        Bind(this, &PreloadingScene::OnPreLoadCB),
                                         Bind(this, &PreloadingScene::OnPreLoadComplete));
 }
 

@@ -103,7 +103,8 @@ void MainScene::OnLoginSucceed() {
     PreferencesMgr::Instance().InitPreferences();
     ChannelMgr& channel = ChannelMgr::Instance();
     channel.EndStatisticTimeEvent(StatisticConst::loading_time, kLongestLoadingMilliseconds, true);
-    if (IsNewInstall()) channel.EndStatisticTimeEvent(StatisticConst::new_user_loading_time, kLongestLoadingMilliseconds, true);
+    if (IsNewInstall())
+        channel.EndStatisticTimeEvent(StatisticConst::new_user_loading_time, kLongestLoadingMilliseconds, true);
 }
 
 void MainScene::OnPreferencesInited() {
@@ -113,7 +114,8 @@ void MainScene::OnPreferencesInited() {
 
 void MainScene::OnConfigInitComplete() {
     SetProgress(ProgressState::PreloadStart);
-    LoadPipelineMgr::Instance().PreLoad(PreLoadId(), Loader(), preLoadAssetDict, {}, Bind(this, &MainScene::OnPreLoadComplete));
+    LoadPipelineMgr::Instance().PreLoad(PreLoadId(), Loader(), preLoadAssetDict, {},
+                                        Bind(this, &MainScene::OnPreLoadComplete));
 }
 
 void MainScene::OnPreLoadComplete() {
@@ -121,7 +123,9 @@ void MainScene::OnPreLoadComplete() {
     App::SetLoadingUIProgressComplete();
 }
 
-void MainScene::OnLoadingComplete() { TimerUtil::GlobalSimpleTimer().AddTimer(kFullBarSeconds, Bind(this, &MainScene::StartGame)); }
+void MainScene::OnLoadingComplete() {
+    TimerUtil::GlobalSimpleTimer().AddTimer(kFullBarSeconds, Bind(this, &MainScene::StartGame));
+}
 
 void MainScene::StartGame() {
     AudioMgr::Instance().InitDefaultButtonSound("ui_ButtonDefault");

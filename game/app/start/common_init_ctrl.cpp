@@ -5,7 +5,9 @@
 
 namespace tarvok {
 
-void CommonInitCtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, Bind(this, &CommonInitCtrl::InitCommonTools)); }
+void CommonInitCtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, Bind(this, &CommonInitCtrl::InitCommonTools));
+}
 
 void CommonInitCtrl::InitCommonTools() { CommonGlobal::Instance().Init(); }
 

@@ -8,7 +8,10 @@
 namespace tarvok {
 
 void AffirmUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS603_gameWindows", .assetName = "com_affirm", .layerType = UILayerType::System, .isNeedUIMask = true};
+    info = {.packageName = "CS603_gameWindows",
+            .assetName = "com_affirm",
+            .layerType = UILayerType::System,
+            .isNeedUIMask = true};
 }
 
 void AffirmUI::OnOpen(const Payload& args) {

@@ -15,7 +15,10 @@ constexpr float kWaitSeconds = 5;
 }  // namespace
 
 void GameLoadingUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS603_gameWindows", .assetName = "com_gameLoading", .layerType = UILayerType::System, .isNeedUIMask = true};
+    info = {.packageName = "CS603_gameWindows",
+            .assetName = "com_gameLoading",
+            .layerType = UILayerType::System,
+            .isNeedUIMask = true};
 }
 
 void GameLoadingUI::OnOpenBefore(const Payload& /*args*/) { ui->img_loading->SetVisible(false); }
@@ -33,7 +36,8 @@ void GameLoadingUI::OnClose() {
 void GameLoadingUI::ShowLoadingEvent() {
     ui->img_loading->SetVisible(true);
     ui->tra_loading->Play();
-    if (waitTime.waitTime > 0) TimerUtil::GamePlaySimpleTimer().AddTimer(kWaitSeconds, Bind(this, &GameLoadingUI::OnCloseEvent));
+    if (waitTime.waitTime > 0)
+        TimerUtil::GamePlaySimpleTimer().AddTimer(kWaitSeconds, Bind(this, &GameLoadingUI::OnCloseEvent));
 }
 
 void GameLoadingUI::OnCloseEvent() {
@@ -41,7 +45,8 @@ void GameLoadingUI::OnCloseEvent() {
     CtrlCloseUI();
 }
 
-GameLoadingUICtrl::GameLoadingUICtrl() : ScreenCtrl(UICtrlMsg::GameLoadingUI_Open, UICtrlMsg::GameLoadingUI_Close, CommonUIConfig::GameLoadingUI) {}
+GameLoadingUICtrl::GameLoadingUICtrl()
+    : ScreenCtrl(UICtrlMsg::GameLoadingUI_Open, UICtrlMsg::GameLoadingUI_Close, CommonUIConfig::GameLoadingUI) {}
 
 void GameLoadingUICtrl::AddListener() {
     OpenOn(AppDispatcher::Instance(), AppMsg::UI_DisplayWaitTimeUI);

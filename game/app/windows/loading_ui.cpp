@@ -41,7 +41,8 @@ void LoadingUIRealize::OnOpen(const Payload& /*args*/) {
 void LoadingUIRealize::RefreshDisplayForDrellun() { ui->cont_drellunLogo->SetSelectedIndex(ui->Drellunlogo_hide); }
 void LoadingUIRealize::SetLoading(int value) { SetLoadingValue(value, kGlideSeconds); }
 
-LoadingUICtrl::LoadingUICtrl() : ScreenCtrl(UICtrlMsg::Ctrl_LoadingOpen, UICtrlMsg::Ctrl_LoadingClose, CommonUIConfig::LoadingUI) {}
+LoadingUICtrl::LoadingUICtrl()
+    : ScreenCtrl(UICtrlMsg::Ctrl_LoadingOpen, UICtrlMsg::Ctrl_LoadingClose, CommonUIConfig::LoadingUI) {}
 
 void LoadingUICtrl::AddListener() {
     AppDispatcher& app = AppDispatcher::Instance();
@@ -64,7 +65,9 @@ void LoadingUICtrl::AddDownTimeEvent() {
     TimerUtil::GlobalSimpleTimer().AddTimer(kDownloadPatienceSeconds, Bind(this, &LoadingUICtrl::OpenReconnectUI));
 }
 
-void LoadingUICtrl::RemoveDownTimeEvent() { TimerUtil::GlobalSimpleTimer().RemoveTimer(Bind(this, &LoadingUICtrl::OpenReconnectUI)); }
+void LoadingUICtrl::RemoveDownTimeEvent() {
+    TimerUtil::GlobalSimpleTimer().RemoveTimer(Bind(this, &LoadingUICtrl::OpenReconnectUI));
+}
 void LoadingUICtrl::OpenReconnectUI() { uiCtrlDispatcher->Dispatch(UICtrlMsg::C_OpenReconnectUI); }
 
 }  // namespace tarvok

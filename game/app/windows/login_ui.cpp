@@ -8,7 +8,10 @@
 namespace tarvok {
 
 void LoginUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS603_gameWindows", .assetName = "com_login", .layerType = UILayerType::Top, .isNeedUIMask = true};
+    info = {.packageName = "CS603_gameWindows",
+            .assetName = "com_login",
+            .layerType = UILayerType::Top,
+            .isNeedUIMask = true};
 }
 
 void LoginUI::AddListener() {

@@ -25,9 +25,21 @@ constexpr float kHelpDelaySeconds = 5;
 constexpr float kSlowConnectSeconds = 10;
 
 const char* NameOf(WSNetState state) {
-    constexpr std::array kNames{"None", "NoNetwork", "Connecting", "Connected", "Closed", "NetworkException", "Logining",
-                                "RequestConfiging", "LoginSuccess", "LoginFailed_MustDelay", "NeedUpdate", "MustUpdate",
-                                "SendLoginError", "PreferencesParseError", "ConfigParseError"};
+    constexpr std::array kNames{"None",
+                                "NoNetwork",
+                                "Connecting",
+                                "Connected",
+                                "Closed",
+                                "NetworkException",
+                                "Logining",
+                                "RequestConfiging",
+                                "LoginSuccess",
+                                "LoginFailed_MustDelay",
+                                "NeedUpdate",
+                                "MustUpdate",
+                                "SendLoginError",
+                                "PreferencesParseError",
+                                "ConfigParseError"};
     static_assert(kNames.size() == static_cast<size_t>(WSNetState::ConfigParseError) + 1);
     return kNames[static_cast<size_t>(state)];
 }
@@ -37,7 +49,11 @@ bool IsLoading() { return UIMgr::Instance().IsExistUI("LoadingUI"); }
 }  // namespace
 
 void ReconnectUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS603_gameWindows", .assetName = "com_retry", .layerType = UILayerType::System, .isTickUpdate = true, .isNeedUIMask = true};
+    info = {.packageName = "CS603_gameWindows",
+            .assetName = "com_retry",
+            .layerType = UILayerType::System,
+            .isTickUpdate = true,
+            .isNeedUIMask = true};
 }
 
 void ReconnectUI::OnBind() {
@@ -65,7 +81,8 @@ void ReconnectUI::ShowState(WSNetState state) {
 
 void ReconnectUI::DelayCallback() {
     ui->com_btnStatus->cont_status->SetSelectedIndex(UI::CS603_gameWindows::com_btnStatus::Status_help);
-    ChannelMgr::Instance().SendStatisticEventWithParam(StatisticConst::network_error, Format("{0},{1}", NameOf(wSNetState), !IsLoading()));
+    ChannelMgr::Instance().SendStatisticEventWithParam(StatisticConst::network_error,
+                                                       Format("{0},{1}", NameOf(wSNetState), !IsLoading()));
 }
 
 void ReconnectUI::ShowWait(int seconds) {
@@ -89,10 +106,12 @@ void ReconnectUI::OnRetry() {
 }
 
 void ReconnectUI::OnHelp() {
-    Channel::Current().feedback(Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsLoading()));
+    Channel::Current().feedback(
+        Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsLoading()));
 }
 
-ReconnectUICtrl::ReconnectUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenReconnectUI, UICtrlMsg::C_CloseReconnectUI, CommonUIConfig::ReconnectUI) {}
+ReconnectUICtrl::ReconnectUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenReconnectUI, UICtrlMsg::C_CloseReconnectUI, CommonUIConfig::ReconnectUI) {}
 
 void ReconnectUICtrl::AddListener() {
     Listen(uiCtrlDispatcher, UICtrlMsg::OpenReconnectFunc, Bind(this, &ReconnectUICtrl::SetReconnectFuncOpen));
@@ -107,8 +126,9 @@ void ReconnectUICtrl::AddListener() {
     AppDispatcher& app = AppDispatcher::Instance();
     Listen(app, AppMsg::WebSocketServer_ConnectStart, Bind(this, &ReconnectUICtrl::DelayOpen));
     Listen(app, AppMsg::WebSocketServer_ConnectSucceed, Bind(this, &ReconnectUICtrl::ConnectSuccess));
-    for (const MsgId failure : {AppMsg::WebSocketServer_ConnectNoNetwork, AppMsg::WebSocketServer_ConnectFailed, AppMsg::WebSocketServer_Disconnect,
-                                AppMsg::WebSocketServer_Exception, AppMsg::WebSocketServer_HeatBeatOverTime}) {
+    for (const MsgId failure : {AppMsg::WebSocketServer_ConnectNoNetwork, AppMsg::WebSocketServer_ConnectFailed,
+                                AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
+                                AppMsg::WebSocketServer_HeatBeatOverTime}) {
         Listen(app, failure, Bind(this, &ReconnectUICtrl::ReconnectStatusChange));
     }
 }
@@ -141,7 +161,9 @@ void ReconnectUICtrl::DelayOpen() {
     TimerUtil::GlobalSimpleTimer().AddTimer(kSlowConnectSeconds, Bind(this, &ReconnectUICtrl::SetReconnectFuncOpen));
 }
 
-void ReconnectUICtrl::ConnectSuccess() { TimerUtil::GlobalSimpleTimer().RemoveTimer(Bind(this, &ReconnectUICtrl::SetReconnectFuncOpen)); }
+void ReconnectUICtrl::ConnectSuccess() {
+    TimerUtil::GlobalSimpleTimer().RemoveTimer(Bind(this, &ReconnectUICtrl::SetReconnectFuncOpen));
+}
 
 void ReconnectUICtrl::ReconnectStatusChange() {
     uiCtrlDispatcher->Dispatch(UICtrlMsg::GameLoadingUI_Close);

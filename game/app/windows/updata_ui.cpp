@@ -12,7 +12,8 @@ namespace tarvok {
 using UI::CS603_gameWindows::com_buttomStatus;
 
 void AppHelper::ShowNeedUpdateUI(Nullable<Update> update, Action cancelFunc) {
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::UpdateUI_ShowNeed, Payload::Share(UpdateUIData{std::move(update), std::move(cancelFunc)}));
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::UpdateUI_ShowNeed,
+                                          Payload::Share(UpdateUIData{std::move(update), std::move(cancelFunc)}));
 }
 
 void AppHelper::ShowMustUpdateUI(const Nullable<Update>& update) {
@@ -20,7 +21,10 @@ void AppHelper::ShowMustUpdateUI(const Nullable<Update>& update) {
 }
 
 void UpdataUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS603_gameWindows", .assetName = "com_gameUpdate", .layerType = UILayerType::System, .isNeedUIMask = true};
+    info = {.packageName = "CS603_gameWindows",
+            .assetName = "com_gameUpdate",
+            .layerType = UILayerType::System,
+            .isNeedUIMask = true};
 }
 
 void UpdataUI::OnBind() {
@@ -32,7 +36,8 @@ void UpdataUI::OnOpen(const Payload& args) {
     if (args.IsInt()) ui->com_buttomStatus->cont_showStatus->SetSelectedIndex(args.AsInt());
 }
 
-UpdataUICtrl::UpdataUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenUpdataUI, UICtrlMsg::C_CloseUpdateUI, CommonUIConfig::UpdataUI) {}
+UpdataUICtrl::UpdataUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenUpdataUI, UICtrlMsg::C_CloseUpdateUI, CommonUIConfig::UpdataUI) {}
 
 void UpdataUICtrl::AddListener() {
     Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowNeed, Bind(this, &UpdataUICtrl::OnShowNeed));
@@ -44,7 +49,9 @@ void UpdataUICtrl::OnShowNeed(const Payload& args) {
     Show(data ? *data : UpdateUIData(), com_buttomStatus::Showstatus_showNeed);
 }
 
-void UpdataUICtrl::OnShowMust(const Payload& args) { Show({.update = args.TryShared<Update>()}, com_buttomStatus::Showstatus_showMust); }
+void UpdataUICtrl::OnShowMust(const Payload& args) {
+    Show({.update = args.TryShared<Update>()}, com_buttomStatus::Showstatus_showMust);
+}
 
 void UpdataUICtrl::Show(UpdateUIData data, int page) {
     CommonConst::SetUpdataStatus(true);

@@ -16,9 +16,9 @@ enum class RewardType { coin = 1, diamond = 2, cash = 3 };
 
 struct RewardTrasitionInfo {
     tarvok::RewardType RewardType = tarvok::RewardType::diamond;
-    double lastValue = 0;  // The balance before,
-    double newValue = 0;   // and after.
-    Vec3 target{0};        // On the UI root; zero for the type's own counter.
+    double lastValue = 0;                        // The balance before,
+    double newValue = 0;                         // and after.
+    Vec3 target{0};                              // On the UI root; zero for the type's own counter.
     Handle<platform::ui::TextField> gText;       // Counted up; none for the type's own counter.
     Handle<platform::ui::Widget> highestObject;  // Lifted above everything meanwhile.
     std::string audio;                           // Played as the icons arrive.

@@ -19,8 +19,10 @@ namespace {
 
 TEST(CheckMgr, EmailAddresses) {
     const CheckMgr& check = CheckMgr::Instance();
-    for (const char* good : {"a@b.c", "first.last+tag@mail-host.example.org", "Ünal_9@bücher.de"}) EXPECT_TRUE(check.IsEmail(good)) << good;
-    for (const char* bad : {"", "a@b", "a..b@c.d", ".a@b.c", "a@b.c.", "a@b+c.d", "a@b@c.d", "a b@c.d"}) EXPECT_FALSE(check.IsEmail(bad)) << bad;
+    for (const char* good : {"a@b.c", "first.last+tag@mail-host.example.org", "Ünal_9@bücher.de"})
+        EXPECT_TRUE(check.IsEmail(good)) << good;
+    for (const char* bad : {"", "a@b", "a..b@c.d", ".a@b.c", "a@b.c.", "a@b+c.d", "a@b@c.d", "a b@c.d"})
+        EXPECT_FALSE(check.IsEmail(bad)) << bad;
     EXPECT_FALSE(check.IsEmail(std::string(1'000'000, 'a') + "@" + std::string(1'000'000, 'b')));
 }
 
@@ -66,7 +68,8 @@ TEST_F(Hub, AnInfoAnswerChangesOnlyWhatItCarries) {
     drive::Driver& game = Start();
     int switchChanges = 0;
     CtrlDispatcher::Instance().AddListener(CtrlMsg::Module_GiftSwitchChange, BindUnowned([&] { ++switchChanges; }));
-    for (int i = 0; i < 2; ++i) WSNetMgr::Instance().OnReceiveText(R"({"type":"S2C_info","data":{"basic":{"gifts_switch":false}}})");
+    for (int i = 0; i < 2; ++i)
+        WSNetMgr::Instance().OnReceiveText(R"({"type":"S2C_info","data":{"basic":{"gifts_switch":false}}})");
     game.Run(0.1);
     EXPECT_EQ(switchChanges, 1);
     EXPECT_EQ(CommonGlobal::Instance().Cash(), 2);
