@@ -1,11 +1,14 @@
 // The kinds of asset that an index can name.
+#include "platform/animation/animator_controller.h"
 #include "platform/assets/asset_catalog.h"
 #include "platform/assets/template.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/immortal.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text/font.h"
 #include "platform/render/texture.h"
+#include "platform/video/video_clip.h"
 
 namespace platform {
 namespace {
@@ -26,8 +29,17 @@ std::shared_ptr<Asset> LoadSprite(const AssetSource& source) {
 
 struct AssetKinds {
     std::map<std::string, AssetLoadFunction, std::less<>> byName{
-        {"text", &LoadText},       {"png", &LoadTexture},         {"jpg", &LoadTexture}, {"sprite", &LoadSprite},
-        {"shader", &Shader::Load}, {"material", &Material::Load}, {"font", &Font::Load}, {"template", &Template::Load},
+        {"text", &LoadText},
+        {"png", &LoadTexture},
+        {"jpg", &LoadTexture},
+        {"sprite", &LoadSprite},
+        {"shader", &Shader::Load},
+        {"material", &Material::Load},
+        {"font", &Font::Load},
+        {"template", &Template::Load},
+        {"sound", &AudioClip::Load},
+        {"video", &VideoClip::Load},
+        {"animator", &AnimatorController::Load},
     };
 };
 

@@ -83,6 +83,7 @@ TEST_F(StartUp, AnUnansweredLoginEndsInTheReconnectWindowAndRecoversByItself) {
 TEST_F(StartUp, ARefusedOrIncompleteAnswerIsNoLogin) {
     options.rules.isSilent = true;
     drive::Driver& game = Launch();
+    game.ExpectError("BANNED");
     game.Run(1);
     for (const char* answer :
          {R"({"type":"S2C_reg_login","err":"BANNED"})", R"({"type":"S2C_reg_login","data":{"uid":"u"}})"}) {
@@ -100,6 +101,7 @@ TEST_F(StartUp, ARefusedOrIncompleteAnswerIsNoLogin) {
 TEST_F(StartUp, ADelayedLoginCountsDownAndGoesOn) {
     options.rules.loginDelay = 2.3;
     drive::Driver& game = Launch();
+    game.ExpectError("RELOGIN MUST DELAY");
     game.Wait("ReconnectUI");
     game.Run(0.1);
     EXPECT_EQ(game.Text("ReconnectUI/text_time"), "Please wait 3s...");
@@ -121,6 +123,7 @@ TEST_F(StartUp, AnOfferedUpdateCanBeDeclined) {
 TEST_F(StartUp, ADemandedUpdateGoesToTheStoreAndQuits) {
     options.rules.update = UpdatePolicy::Demand;
     drive::Driver& game = Launch();
+    game.ExpectError("MUST UPDATE");
     game.Wait("UpdataUI");
     EXPECT_FALSE(game.IsShown("UpdataUI/com_buttomStatus/btn_cancel"));
     game.Tap("UpdataUI/com_buttomStatus/btn_update");

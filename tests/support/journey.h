@@ -1,5 +1,5 @@
-// The fixture of tests that play the whole game. A journey fails on any error line that it has not taken off
-// `Driver::errors`.
+// The fixture of tests that play the whole game. A journey fails on any error line that it has not announced
+// with `Driver::ExpectError`.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -41,15 +41,6 @@ Panel* FindScreenRoot(std::string_view name) {
     return newest;
 }
 
-void ScrollIntoView(Widget& widget) {
-    for (Widget* inner = &widget; inner->Parent(); inner = inner->Parent()) {
-        auto* list = dynamic_cast<platform::ui::List*>(inner->Parent());
-        for (int index = 0; list && index < list->ItemCount(); ++index) {
-            if (list->FindCell(index) == inner) list->ScrollToView(index);
-        }
-    }
-}
-
 std::string Describe(const Widget& widget) {
     const std::string outer = widget.Parent() ? Describe(*widget.Parent()) : "";
     return outer + (outer.empty() || widget.name.empty() ? "" : "/") + widget.name;
@@ -98,7 +89,8 @@ Driver::~Driver() {
 }
 
 void Driver::OnLogLine(const platform::LogLine& line) {
-    if (line.IsFailure()) errors.emplace_back(line.text);
+    const auto isExpected = [&](const std::string& part) { return platform::Contains(line.text, part); };
+    if (line.IsFailure() && std::ranges::none_of(expectedErrors_, isExpected)) errors.emplace_back(line.text);
 }
 
 void Driver::Fail(const std::string& reason) const {
@@ -151,11 +143,19 @@ std::string Driver::WhyUnreachable(std::string_view path) const {
     return hit->IsWithin(*widget) ? "" : "loses the touch to " + Describe(*hit);
 }
 
+void Driver::ScrollIntoView(std::string_view path) const {
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+        auto* list = dynamic_cast<platform::ui::List*>(Find(path.substr(0, slash)));
+        const auto index = platform::ParseNumber<int>(path.substr(slash + 1, path.find('/', slash + 1) - slash - 1));
+        if (list && index >= 0 && index < list->ItemCount()) list->ScrollToView(*index);
+    }
+}
+
 bool Driver::CanTap(std::string_view path) const { return WhyUnreachable(path).empty(); }
 
 void Driver::Tap(std::string_view path) {
     if (Sdk().Overlay().IsCardShowing()) WaitForAdOutcome();
-    if (Widget* widget = Find(path)) ScrollIntoView(*widget);
+    ScrollIntoView(path);
 
     // Reachable two frames running and all but still, or the finger would come up beside it.
     constexpr float kStillPixels = 2;

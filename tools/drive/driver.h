@@ -83,13 +83,16 @@ public:
     sandbox::GameServer& Server() { return server_.value().Core(); }
     sandbox::DesktopSdk& Sdk() const { return phone_.Sdk(); }
 
-    // The error lines logged so far. A test that provokes some takes them off the list.
+    // The error lines logged so far, except those that contain a text given to `ExpectError` before.
+    // The game logs every refusal by the server as an error.
     std::vector<std::string> errors;
+    void ExpectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
 
 private:
     void OnLogLine(const platform::LogLine& line);
     // Empty when a touch at its centre would reach it.
     std::string WhyUnreachable(std::string_view path) const;
+    void ScrollIntoView(std::string_view path) const;
     void WaitForAd();
     void WaitForAdOutcome();
     [[noreturn]] void Fail(const std::string& reason) const;
@@ -97,6 +100,7 @@ private:
     desktop::Phone phone_;
     std::optional<sandbox::InProcessServer> server_;
     double frameSeconds_;
+    std::vector<std::string> expectedErrors_;
 };
 
 // Runs `work` in a copy of this process, which must not have started a game yet; this is how one run follows another

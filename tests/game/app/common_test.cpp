@@ -1,3 +1,4 @@
+#include "framework/core/dispatch/dispatchers.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/check_mgr.h"
 #include "game/app/common/common_global.h"

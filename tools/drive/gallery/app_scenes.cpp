@@ -16,7 +16,9 @@ void Loading(Studio& studio) {
 
 void Reconnect(Studio& studio) {
     studio.options.rules.loginDelay = 9;
-    studio.Launch().Wait("ReconnectUI");
+    Driver& game = studio.Launch();
+    game.ExpectError("RELOGIN MUST DELAY");
+    game.Wait("ReconnectUI");
     studio.Shot();
     studio.Shot("help", 5);
 }
@@ -24,7 +26,9 @@ void Reconnect(Studio& studio) {
 template <sandbox::UpdatePolicy Policy>
 void Update(Studio& studio) {
     studio.options.rules.update = Policy;
-    studio.Launch().Wait("UpdataUI");
+    Driver& game = studio.Launch();
+    game.ExpectError("MUST UPDATE");
+    game.Wait("UpdataUI");
     studio.Shot();
 }
 
@@ -36,7 +40,7 @@ void SignIn(Studio& studio) {
 
 void Confirm(Studio& studio) {
     studio.Start();
-    App::ShowAffirmUI("New content is ready to download (3.2 MB).", "UPDATE", "QUIT", {}, {});
+    App::ShowAffirmUI("New content is ready.\nDownload it now?", "UPDATE", "QUIT", {}, {});
     studio.Shot();
 }
 
