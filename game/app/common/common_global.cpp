@@ -18,6 +18,7 @@
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/cash/gp_card/gp_card_exchange_model.h"
 #include "game/config/tables/reward_tables.h"
 #include "game/protocol/social_messages.h"
 #include "game/services/channel/channel_mgr.h"
@@ -58,6 +59,11 @@ std::string CommonGlobal::Symol() const {
 double CommonGlobal::Cash() const { return InfoData().basic->USD * ConfData().redeem_cash->USD_rate; }
 double CommonGlobal::Diamonds() const { return preferencesMgr->credit; }
 double CommonGlobal::Coins() const { return preferencesMgr->Coin(); }
+
+std::string CommonGlobal::GPCardString() const {
+    return Format("$ {0:F2}", GetModel<GPCardExchangeModel>().TotalGooglePlayCard());
+}
+
 std::string CommonGlobal::CoinsString() const { return UnitConvertUtil::ConvertFloatUnitStr(Coins(), 2); }
 bool CommonGlobal::GiftSwitch() const { return infoModel && InfoData().basic->gifts_switch; }
 

@@ -47,6 +47,7 @@ public:
     std::string DiamondsString() const { return ToText(Diamonds()); }
     double Coins() const;
     std::string CoinsString() const;
+    std::string GPCardString() const;
 
     // Redeeming.
     bool GiftSwitch() const;

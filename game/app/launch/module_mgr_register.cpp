@@ -13,6 +13,9 @@
 #include "game/app/windows/login_ui.h"
 #include "game/app/windows/reconnect_ui.h"
 #include "game/app/windows/updata_ui.h"
+#include "game/cash/gp_card/gp_card_exchange_model.h"
+#include "game/cash/gp_card/gp_card_task_model.h"
+#include "game/cash/season/paypal_activity_model.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
@@ -24,8 +27,11 @@ namespace tarvok {
 
 void ModuleMgrRegister::AutoRegisterModel() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<GPCardTaskModel>();
+    modules.Add<PayPalActivityModel>();
     modules.Add<InfoModel>();
     modules.Add<LoginModel>();
+    modules.Add<GPCardExchangeModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
