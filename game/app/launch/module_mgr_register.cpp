@@ -16,6 +16,8 @@
 #include "game/cash/gp_card/gp_card_exchange_model.h"
 #include "game/cash/gp_card/gp_card_task_model.h"
 #include "game/cash/season/paypal_activity_model.h"
+#include "game/gameplay/level/level_data_ctrl.h"
+#include "game/gameplay/level/level_end_ctrl.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
@@ -36,7 +38,9 @@ void ModuleMgrRegister::AutoRegisterModel() {
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<LevelDataCtrl>();
     modules.Add<AdCtrl>();
+    modules.Add<LevelEndCtrl>();
     modules.Add<HeartBeatCtrl>();
     modules.Add<InAppCtrl>();
     modules.Add<InfoCtrl>();
