@@ -209,7 +209,7 @@ void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, 
     const auto fly = [this, diamond, grant, hasFlown = false]() mutable {
         if (!std::exchange(hasFlown, true)) ShowRewardAni(RewardType::diamond, Diamonds(), Diamonds() + diamond, grant);
     };
-    ShowCongratulateView("congratulation_diamond", diamond, "You've got {0} Diamonds", Bind(this, fly));
+    ShowCongratulateView(kDiamondsPicture, diamond, kDiamondsText, Bind(this, fly));
 }
 
 bool CommonGlobal::ShowInterstitialAd(int /*type*/, const Callback<bool>& callback) const {

@@ -26,6 +26,10 @@ struct rewardsMaxVO;
 
 class CommonGlobal final : public Singleton<CommonGlobal> {
 public:
+    // The congratulation's picture and text for diamonds.
+    static constexpr const char* kDiamondsPicture = "congratulation_diamond";
+    static constexpr const char* kDiamondsText = "You've got {0} Diamonds";
+
     // Once the preferences have arrived, and before anything else here.
     void Init();
 

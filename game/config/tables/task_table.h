@@ -6,6 +6,7 @@
 namespace tarvok {
 
 class InfoModel;
+struct TaskReward;
 
 struct TaskVO final : ConfigRow<TaskVO> {
     static constexpr TableInfo kTable{"Task", "R_任务表_A.xlsx"};
@@ -17,6 +18,14 @@ struct TaskVO final : ConfigRow<TaskVO> {
     int joinId = 0;
     int rewardType = 0;
     int reward = 0;
+
+    bool isAchieve() const { return type == 2; }
+    // The player's progress; 0 while it cannot be read.
+    int GetRecord() const;
+    bool IsFinish() const { return GetRecord() >= value; }
+    bool IsClaim() const;
+    std::string GetName() const;
+    TaskReward GetTaskRewardData() const;
 
     // The player's information, fetched from the module registry on first use.
     InfoModel& GetInfoModel() const;

@@ -14,6 +14,7 @@ GalleryScenes AllScenes() {
     GalleryScenes all;
     for (const GalleryScenes& scenes : {
              AppScenes(),
+             SocialScenes(),
          }) {
         all.insert(all.end(), scenes.begin(), scenes.end());
     }

@@ -38,6 +38,7 @@ struct GalleryScene {
 using GalleryScenes = std::vector<GalleryScene>;
 
 GalleryScenes AppScenes();
+GalleryScenes SocialScenes();
 
 // Runs the scenes whose name begins with `only`. False when one of them failed or logged an error.
 bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only = {});
