@@ -2,10 +2,22 @@
 // clang-format off
 #include "game/ui_bindings/all_binders.h"
 
+#include "game/ui_bindings/C501_invite/bindings.h"
+#include "game/ui_bindings/C502_wakeUp/bindings.h"
+#include "game/ui_bindings/CS601_taskAchievements/bindings.h"
 #include "game/ui_bindings/CS603_gameWindows/bindings.h"
+#include "game/ui_bindings/CS604_checkIn/bindings.h"
+#include "game/ui_bindings/CS606_sprintActivity/bindings.h"
+#include "game/ui_bindings/CS607_broadcast/bindings.h"
 #include "game/ui_bindings/CS608_loading/bindings.h"
 
 void UI::BindAllPackages() {
+    C501_invite::C501_inviteBinder::BindAll();
+    C502_wakeUp::C502_wakeUpBinder::BindAll();
+    CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
+    CS604_checkIn::CS604_checkInBinder::BindAll();
+    CS606_sprintActivity::CS606_sprintActivityBinder::BindAll();
+    CS607_broadcast::CS607_broadcastBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
 }

@@ -1,6 +1,7 @@
 #include "game/app/launch/module_mgr_register.h"
 
 #include "framework/core/module/module_mgr.h"
+#include "game/app/info/channel_msg_common_ctrl.h"
 #include "game/app/info/info_ctrl.h"
 #include "game/app/info/info_model.h"
 #include "game/app/login/heart_beat_ctrl.h"
@@ -22,6 +23,15 @@
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
 #include "game/services/statistics/statistic_ctrl.h"
+#include "game/social/activity/activity_ui.h"
+#include "game/social/broadcast/broadcast_ui.h"
+#include "game/social/check_in/check_in_global.h"
+#include "game/social/check_in/check_in_ui.h"
+#include "game/social/invite/invite_ui.h"
+#include "game/social/invite/referral_code_ui.h"
+#include "game/social/tasks/task_achievement.h"
+#include "game/social/tasks/task_achievement_ui.h"
+#include "game/social/wake_up/wake_up_ui.h"
 
 namespace tarvok {
 
@@ -33,7 +43,11 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.Add<PayPalActivityModel>();
     modules.Add<InfoModel>();
     modules.Add<LoginModel>();
+    modules.Add<ActivityModel>();
+    modules.Add<BroadcastModel>();
+    modules.Add<CheckInModel>();
     modules.Add<GPCardExchangeModel>();
+    modules.Add<TaskAchievementConfigModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
@@ -46,17 +60,27 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.Add<InfoCtrl>();
     modules.Add<LoginCtrl>();
     modules.Add<StatisticCtrl>();
+    modules.Add<ChannelMsg_CommonCtrl>();
     modules.Add<CommonInitCtrl>();
     modules.Add<PreferencesDataReadyCtrl>();
+    modules.Add<TaskAchievementCtrl>();
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<ActivityUICtrl>();
+    modules.Add<BroadcastUICtrl>();
+    modules.Add<CheckInUICtrl>();
     modules.Add<GameLoadingUICtrl>();
     modules.Add<LoginUICtrl>();
     modules.Add<ReconnectUICtrl>();
     modules.Add<UpdataUICtrl>();
+    modules.Add<InviteUICtrl>();
+    modules.Add<ReferralCodeUICtrl>();
     modules.Add<LoadingUICtrl>();
+    modules.Add<TaskAchievenmentUICtrl>();
+    modules.Add<WakeUpRuleUICtrl>();
+    modules.Add<WakeUpUICtrl>();
     modules.Add<AffirmUICtrl>();
 }
 

@@ -23,7 +23,8 @@ bool PrefersSubscription() {
     const bool hasReferral = GameStartConst::OpenReferralCode;
     if (hasReferral && (!hasSubscription || CommonGlobal::Instance().IsVip())) return false;
     if (hasSubscription && (!hasReferral || InvitedWakeUpGlobal::Instance().Invited())) return true;
-    return platform::Random::Value() <= (PreferencesMgr::Instance().GameStartCount() % 2 != 0 ? kOddStartChance : kEvenStartChance);
+    return platform::Random::Value() <=
+           (PreferencesMgr::Instance().GameStartCount() % 2 != 0 ? kOddStartChance : kEvenStartChance);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ void CommonInitCtrl::InitCommonTools() {
 
 void CommonInitCtrl::SaveInviteTask(const Payload& count) {
     // A push can overtake the login's last steps; the start of the game records the count again.
-    if (PreferencesMgr::Instance().preferences) TaskAchievementGlobal::Instance().RecordMaxValue("Invite_N_Friends", count.AsInt());
+    if (PreferencesMgr::Instance().preferences)
+        TaskAchievementGlobal::Instance().RecordMaxValue("Invite_N_Friends", count.AsInt());
 }
 
 void CommonInitCtrl::InitInviteTask() {
@@ -80,8 +82,12 @@ void CommonInitCtrl::RunStep(TaskProcedure& step, bool showsPopup, MsgId openMsg
     showsPopup ? ctrlDispatcher->Dispatch(openMsg) : step.InvokeComplete();
 }
 
-void CommonInitCtrl::ShowCheckInView(TaskProcedure& step) { RunStep(step, !CheckInGlobal::Instance().TodayReceiveReward(), CtrlMsg::OpenCheckIn); }
-void CommonInitCtrl::ShowOffineView(TaskProcedure& step) { RunStep(step, CommonGlobal::Instance().CanShowOffline(), CtrlMsg::OpenOffline); }
+void CommonInitCtrl::ShowCheckInView(TaskProcedure& step) {
+    RunStep(step, !CheckInGlobal::Instance().TodayReceiveReward(), CtrlMsg::OpenCheckIn);
+}
+void CommonInitCtrl::ShowOffineView(TaskProcedure& step) {
+    RunStep(step, CommonGlobal::Instance().CanShowOffline(), CtrlMsg::OpenOffline);
+}
 
 void CommonInitCtrl::ShowSubscribeView(TaskProcedure& step) {
     Channel::Current().queryPurchaseHistory();
@@ -89,7 +95,8 @@ void CommonInitCtrl::ShowSubscribeView(TaskProcedure& step) {
 }
 
 void CommonInitCtrl::ShowInviteReferralCodeView(TaskProcedure& step) {
-    RunStep(step, !InvitedWakeUpGlobal::Instance().Invited() && !CommonGlobal::Instance().GiftSwitch(), CtrlMsg::OpenReferralCode);
+    RunStep(step, !InvitedWakeUpGlobal::Instance().Invited() && !CommonGlobal::Instance().GiftSwitch(),
+            CtrlMsg::OpenReferralCode);
 }
 
 void CommonInitCtrl::ShowRaffleView(TaskProcedure& step) {

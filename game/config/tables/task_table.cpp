@@ -1,7 +1,7 @@
 #include "game/config/tables/task_table.h"
 
-#include "framework/core/module/module_mgr.h"
 #include "framework/core/log/log_util.h"
+#include "framework/core/module/module_mgr.h"
 #include "game/app/info/info_model.h"
 #include "game/config/tables/social_tables.h"
 #include "game/services/preferences/preferences_mgr.h"
@@ -26,7 +26,8 @@ int TaskVO::GetRecord() const {
 
 bool TaskVO::IsClaim() const {
     PreferencesMgr& preferences = PreferencesMgr::Instance();
-    const auto* targets = (isAchieve() ? preferences.Claim_achievements() : preferences.Claim_dailytasks()).Find(taskKey);
+    const auto* targets =
+        (isAchieve() ? preferences.Claim_achievements() : preferences.Claim_dailytasks()).Find(taskKey);
     return targets && targets->contains(ToText(value));
 }
 

@@ -90,7 +90,10 @@ void ActivityItemGCtrl::OnLetGoEvent() {
 }
 
 void ActivityUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS606_sprintActivity", .assetName = "com_sprintActivity", .layerType = UILayerType::Top, .isNeedUIMask = true};
+    info = {.packageName = "CS606_sprintActivity",
+            .assetName = "com_sprintActivity",
+            .layerType = UILayerType::Top,
+            .isNeedUIMask = true};
 }
 
 void ActivityUI::OnOpen(const Payload& /*args*/) { mActivitytems.Show(GetModel<ActivityModel>().activityList); }
@@ -100,10 +103,12 @@ void ActivityUIReailze::OnBind() {
     ui->btn_close->onClick.Add(Bind(this, &BaseUI::CtrlCloseUI));
 }
 
-ActivityUICtrl::ActivityUICtrl() : ScreenCtrl(UICtrlMsg::ActivityUI_Open, UICtrlMsg::ActivityUI_Close, CommonUIConfig::ActivityUI) {}
+ActivityUICtrl::ActivityUICtrl()
+    : ScreenCtrl(UICtrlMsg::ActivityUI_Open, UICtrlMsg::ActivityUI_Close, CommonUIConfig::ActivityUI) {}
 
 void ActivityUICtrl::AddListener() {
-    Listen(ctrlDispatcher, CtrlMsg::Info_Updated, Bind(&GetModel<ActivityModel>(), &ActivityModel::UpdataActivityContent));
+    Listen(ctrlDispatcher, CtrlMsg::Info_Updated,
+           Bind(&GetModel<ActivityModel>(), &ActivityModel::UpdataActivityContent));
 }
 
 }  // namespace tarvok

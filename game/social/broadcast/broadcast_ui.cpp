@@ -27,7 +27,8 @@ constexpr float kReopenSeconds = 1.5f;
 
 void BroadcastModel::AddBroadcast(const S2C_broadcast_data& data) {
     if (!data.msg || data.msg->def.empty()) return;
-    broadcastList.insert(std::ranges::find_if(broadcastList, [&](const auto& each) { return each.pri < data.pri; }), data);
+    broadcastList.insert(std::ranges::find_if(broadcastList, [&](const auto& each) { return each.pri < data.pri; }),
+                         data);
 }
 
 std::optional<std::string> BroadcastModel::GetNewBroadcast() {
@@ -37,11 +38,15 @@ std::optional<std::string> BroadcastModel::GetNewBroadcast() {
 
     const std::vector<std::string> parts = platform::Split(text, '/');
     if (parts.size() < 2 || parts[0] != "Check In" || parts[1].empty()) return text;
-    return "Congratulations on " + parts[1] + (CommonGlobal::Instance().GiftSwitch() ? " get $1 cash gift" : " get 18000 diamonds");
+    return "Congratulations on " + parts[1] +
+           (CommonGlobal::Instance().GiftSwitch() ? " get $1 cash gift" : " get 18000 diamonds");
 }
 
 void BroadcastUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS607_broadcast", .assetName = "com_broadcast", .layerType = UILayerType::Highest, .isTickUpdate = true};
+    info = {.packageName = "CS607_broadcast",
+            .assetName = "com_broadcast",
+            .layerType = UILayerType::Highest,
+            .isTickUpdate = true};
 }
 
 void BroadcastUI::OnOpen(const Payload& /*args*/) {
@@ -50,7 +55,8 @@ void BroadcastUI::OnOpen(const Payload& /*args*/) {
 
 void BroadcastUI::Update() {
     if (!isRunning_) return;
-    for (const auto& slot : useTextFieldList) slot->SetX(slot->X() - BroadcastModel::broadcastSpeed * platform::Time::Delta());
+    for (const auto& slot : useTextFieldList)
+        slot->SetX(slot->X() - BroadcastModel::broadcastSpeed * platform::Time::Delta());
     std::erase_if(useTextFieldList, [](const auto& slot) { return slot->X() <= -slot->Width(); });
     AddBroadcastMoveEvent();
     if (!useTextFieldList.empty()) return;
@@ -74,12 +80,15 @@ void BroadcastUI::AddBroadcastMoveEvent() {
     }
 }
 
-BroadcastUICtrl::BroadcastUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI, CommonUIConfig::BroadcastUI) {}
+BroadcastUICtrl::BroadcastUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI, CommonUIConfig::BroadcastUI) {}
 
 void BroadcastUICtrl::AddListener() {
-    Listen(ctrlDispatcher, CtrlMsg::AddBroadcast, Bind(this, [this](const Payload& line) { AddBroadcast(line.TryAs<S2C_broadcast_data>()); }));
+    Listen(ctrlDispatcher, CtrlMsg::AddBroadcast,
+           Bind(this, [this](const Payload& line) { AddBroadcast(line.TryAs<S2C_broadcast_data>()); }));
     Listen(ctrlDispatcher, CtrlMsg::EnableBroadcast, Bind(this, &BroadcastUICtrl::OpenIfLinesWait));
-    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True, Bind(this, &BroadcastUICtrl::OpenIfLinesWait));
+    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True,
+           Bind(this, &BroadcastUICtrl::OpenIfLinesWait));
 }
 
 void BroadcastUICtrl::AddServerListener() {
@@ -97,7 +106,8 @@ void BroadcastUICtrl::AddBroadcast(const S2C_broadcast_data* line) {
 void BroadcastUICtrl::OpenIfLinesWait() {
     if (!CommonConst::OpenBroadcastFunc() || !GetModel<BroadcastModel>().HasBroadcast()) return;
     if (!IsOpen()) return Open();
-    if (ui->IsClosing()) TimerUtil::GlobalSimpleTimer().AddTimer(kReopenSeconds, Bind(this, &BroadcastUICtrl::OpenIfLinesWait));
+    if (ui->IsClosing())
+        TimerUtil::GlobalSimpleTimer().AddTimer(kReopenSeconds, Bind(this, &BroadcastUICtrl::OpenIfLinesWait));
 }
 
 }  // namespace tarvok

@@ -12,7 +12,8 @@
 namespace tarvok {
 
 void InviteUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C501_invite", .assetName = "com_invite", .layerType = UILayerType::Top, .isNeedUIMask = true};
+    info = {
+        .packageName = "C501_invite", .assetName = "com_invite", .layerType = UILayerType::Top, .isNeedUIMask = true};
 }
 
 void InviteUI::SetInviteInfo() {
@@ -38,7 +39,8 @@ void InviteUIRealize::OnBind() {
     ui->btn_close->onClick.Add(Bind(this, &InviteUI::CtrlCloseUI));
 }
 
-InviteUICtrl::InviteUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenInviteUI, UICtrlMsg::C_CloseInviteUI, CommonUIConfig::InviteUI) {}
+InviteUICtrl::InviteUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenInviteUI, UICtrlMsg::C_CloseInviteUI, CommonUIConfig::InviteUI) {}
 
 void InviteUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Info_Updated, IfOpen(&InviteUI::SetInviteInfo)); }
 
@@ -49,7 +51,7 @@ void InviteUICtrl::OnWakeUp() {
 
 void InviteUICtrl::OnCopyCode() {
     Channel::Current().copy(InvitedWakeUpGlobal::Instance().InvitedCode(), "copy code succeed!");
-    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::invite_ui_invitecode_copy_btn_click);
+    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::invite_ui_invite_code_copy_btn_click);
 }
 
 void InviteUICtrl::OnCopyLink() {

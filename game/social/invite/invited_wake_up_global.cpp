@@ -27,7 +27,9 @@ double InvitedWakeUpGlobal::InvitedObtain() const {
     return PaysCash() ? ConfData()->redeem_cash->USD_rate * ConfData()->invite->USD : AppCommonVOStatic::InviteReward;
 }
 
-double InvitedWakeUpGlobal::InviteTotalObtain() const { return InvitedObtain() * (PaysCash() ? infoModel_->invite()->count : Summary()); }
+double InvitedWakeUpGlobal::InviteTotalObtain() const {
+    return InvitedObtain() * (PaysCash() ? infoModel_->invite()->count : Summary());
+}
 
 std::string InvitedWakeUpGlobal::AmountText(double amount) const {
     return PaysCash() ? ConfData()->redeem_cash->currency + ToText(amount, "f2") : ToText(amount);

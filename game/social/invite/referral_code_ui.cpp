@@ -13,7 +13,11 @@
 namespace tarvok {
 
 void ReferralCodeUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C501_invite", .assetName = "com_referralCodePop", .layerType = UILayerType::Top, .isNeedUIAnimation = true, .isNeedUIMask = true};
+    info = {.packageName = "C501_invite",
+            .assetName = "com_referralCodePop",
+            .layerType = UILayerType::Top,
+            .isNeedUIAnimation = true,
+            .isNeedUIMask = true};
 }
 
 void ReferralCodeUI::OnOpen(const Payload& /*args*/) {
@@ -28,10 +32,13 @@ void ReferralCodeUIRealize::OnBind() {
     ui->btn_close->onClick.Add(Bind(this, &ReferralCodeUI::CtrlCloseUI));
 }
 
-ReferralCodeUICtrl::ReferralCodeUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenReferralCodeUI, UICtrlMsg::C_CloseReferralCodeUI, CommonUIConfig::InviteUI) {}
+ReferralCodeUICtrl::ReferralCodeUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenReferralCodeUI, UICtrlMsg::C_CloseReferralCodeUI, CommonUIConfig::InviteUI) {}
 
 void ReferralCodeUICtrl::AddListener() { OpenOn(ctrlDispatcher, CtrlMsg::OpenReferralCode); }
-void ReferralCodeUICtrl::AddServerListener() { ListenServer<S2C_invited>(Bind(this, &ReferralCodeUICtrl::OnS2C_invited)); }
+void ReferralCodeUICtrl::AddServerListener() {
+    ListenServer<S2C_invited>(Bind(this, &ReferralCodeUICtrl::OnS2C_invited));
+}
 
 void ReferralCodeUICtrl::CloseUI(const Payload& args) {
     ScreenCtrl::CloseUI(args);
@@ -56,7 +63,8 @@ void ReferralCodeUICtrl::OnS2C_invited(const S2C_invited& message) {
         return;
     }
     const int diamond = static_cast<int>(InvitedWakeUpGlobal::Instance().BeInviteReward());
-    CommonGlobal::Instance().ShowInterstitialCongratulateView(CommonGlobal::kDiamondsPicture, diamond, CommonGlobal::kDiamondsText,
+    CommonGlobal::Instance().ShowInterstitialCongratulateView(CommonGlobal::kDiamondsPicture, diamond,
+                                                              CommonGlobal::kDiamondsText,
                                                               Bind(this, [this, diamond] { FlyReward(diamond); }));
     ChannelMgr::Instance().SendStatisticEvent(StatisticConst::invite_ui_invite_link_input_success);
 }
@@ -64,7 +72,8 @@ void ReferralCodeUICtrl::OnS2C_invited(const S2C_invited& message) {
 // The server has booked the reward by now.
 void ReferralCodeUICtrl::FlyReward(int diamond) {
     const CommonGlobal& hub = CommonGlobal::Instance();
-    hub.ShowRewardAni(RewardType::diamond, hub.Diamonds() - diamond, hub.Diamonds(), Bind(this, &ReferralCodeUICtrl::OnRewardLanded));
+    hub.ShowRewardAni(RewardType::diamond, hub.Diamonds() - diamond, hub.Diamonds(),
+                      Bind(this, &ReferralCodeUICtrl::OnRewardLanded));
 }
 
 void ReferralCodeUICtrl::OnRewardLanded() {

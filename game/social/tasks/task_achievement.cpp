@@ -34,7 +34,8 @@ void TaskAchievementConfigModel::OnReadData() {
 void TaskAchievementConfigModel::InitTaskConfig() {
     dailyTaskBaseList.clear();
     achieveBaseList.clear();
-    for (const Task& task : TaskVOModel::Instance().GetList()) (task->isAchieve() ? achieveBaseList : dailyTaskBaseList).push_back(task);
+    for (const Task& task : TaskVOModel::Instance().GetList())
+        (task->isAchieve() ? achieveBaseList : dailyTaskBaseList).push_back(task);
 }
 
 void TaskAchievementGlobal::Init() { taskModel = GetModel<TaskAchievementConfigModel>(); }
@@ -77,7 +78,8 @@ void TaskAchievementCtrl::UpdataTaskDic() {
     model.TaskDic.clear();
     const auto offer = [&](int group, const auto& tasks) {
         for (const auto& task : tasks) {
-            if (!task->IsClaim() && !model.TaskDic[group].contains(task->taskKey)) model.TaskDic[group][task->taskKey] = task;
+            if (!task->IsClaim() && !model.TaskDic[group].contains(task->taskKey))
+                model.TaskDic[group][task->taskKey] = task;
         }
     };
     offer(TaskToggle::Daily, model.dailyTaskBaseList);

@@ -21,7 +21,8 @@ constexpr float kGroupFrameHeight = 70;
 }  // namespace
 
 void TaskItemGCtrl::OnBind() {
-    ui->btn_claim->onClick.Add(Bind(this, [this] { ctrlDispatcher->Dispatch(CtrlMsg::ClaimTaskAchievement, Payload(mData)); }));
+    ui->btn_claim->onClick.Add(
+        Bind(this, [this] { ctrlDispatcher->Dispatch(CtrlMsg::ClaimTaskAchievement, Payload(mData)); }));
 }
 
 void TaskItemGCtrl::OnFreshView() {
@@ -48,7 +49,10 @@ void TaskListGCtrl::OnFreshView() {
 }
 
 void TaskAchievenmentUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "CS601_taskAchievements", .assetName = "com_taskAchievements", .layerType = UILayerType::Top, .isNeedUIMask = true};
+    info = {.packageName = "CS601_taskAchievements",
+            .assetName = "com_taskAchievements",
+            .layerType = UILayerType::Top,
+            .isNeedUIMask = true};
 }
 
 void TaskAchievenmentUI::SetTaskList() {
@@ -63,9 +67,12 @@ void TaskAchievementUIRealize::OnBind() {
 }
 
 TaskAchievenmentUICtrl::TaskAchievenmentUICtrl()
-    : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI, CommonUIConfig::TaskAchievementUI) {}
+    : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI,
+                 CommonUIConfig::TaskAchievementUI) {}
 
-void TaskAchievenmentUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::UpdataTaskAchivenmentUI, Bind(this, &TaskAchievenmentUICtrl::UpdataTaskUI)); }
+void TaskAchievenmentUICtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::UpdataTaskAchivenmentUI, Bind(this, &TaskAchievenmentUICtrl::UpdataTaskUI));
+}
 
 void TaskAchievenmentUICtrl::UpdataTaskUI() {
     if (IsOpen()) ui->SetTaskList();
@@ -73,7 +80,9 @@ void TaskAchievenmentUICtrl::UpdataTaskUI() {
 
 RewardTrasitionInfo TaskAchievenmentUICtrl::GetRewardInfo(const TaskVO& task) {
     const double diamonds = CommonGlobal::Instance().Diamonds();
-    return {.RewardType = static_cast<RewardType>(task.rewardType), .lastValue = diamonds, .newValue = diamonds + task.reward,
+    return {.RewardType = static_cast<RewardType>(task.rewardType),
+            .lastValue = diamonds,
+            .newValue = diamonds + task.reward,
             .callback = Bind(this, &TaskAchievenmentUICtrl::UpdataTaskUI)};
 }
 

@@ -33,7 +33,8 @@ void WakeUpItemGCtrl::OnFreshView() {
 }
 
 void WakeUpUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C502_wakeUp", .assetName = "com_wakeUp", .layerType = UILayerType::Top, .isNeedUIMask = true};
+    info = {
+        .packageName = "C502_wakeUp", .assetName = "com_wakeUp", .layerType = UILayerType::Top, .isNeedUIMask = true};
 }
 
 void WakeUpUI::OnOpen(const Payload& /*args*/) {
@@ -66,14 +67,17 @@ void WakeUpUIRealize::OnBind() {
     ui->btn_close->onClick.Add(Bind(this, &WakeUpUI::CtrlCloseUI));
 }
 
-WakeUpUICtrl::WakeUpUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenWakeUpUI, UICtrlMsg::C_CloseWakeUpUI, CommonUIConfig::WakeUpUI) {}
+WakeUpUICtrl::WakeUpUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenWakeUpUI, UICtrlMsg::C_CloseWakeUpUI, CommonUIConfig::WakeUpUI) {}
 
 void WakeUpUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Info_Updated, IfOpen(&WakeUpUI::SetWakeUpInfo));
     Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, IfOpen(&WakeUpUI::SetWakeUpFriendsListInfo));
 }
 
-void WakeUpUICtrl::AddServerListener() { ListenServer<S2C_invite_wakeup_collect>(Bind(this, &WakeUpUICtrl::OnS2C_invite_wakeUp_collect)); }
+void WakeUpUICtrl::AddServerListener() {
+    ListenServer<S2C_invite_wakeup_collect>(Bind(this, &WakeUpUICtrl::OnS2C_invite_wakeUp_collect));
+}
 
 void WakeUpUICtrl::OnOpened(const Payload& /*args*/) {
     C2S_info request;
@@ -105,9 +109,11 @@ void WakeUpUICtrl::OnS2C_invite_wakeUp_collect(const S2C_invite_wakeup_collect& 
     if (message.HasError() || reward <= 0) return;
     const CommonGlobal& hub = CommonGlobal::Instance();
     const auto fly = [this, reward, before = hub.Diamonds()] {
-        CommonGlobal::Instance().ShowRewardAni(RewardType::diamond, before, before + reward, Bind(this, &WakeUpUICtrl::OnRewardLanded));
+        CommonGlobal::Instance().ShowRewardAni(RewardType::diamond, before, before + reward,
+                                               Bind(this, &WakeUpUICtrl::OnRewardLanded));
     };
-    hub.ShowInterstitialCongratulateView(CommonGlobal::kDiamondsPicture, reward, CommonGlobal::kDiamondsText, Bind(this, fly));
+    hub.ShowInterstitialCongratulateView(CommonGlobal::kDiamondsPicture, reward, CommonGlobal::kDiamondsText,
+                                         Bind(this, fly));
     ChannelMgr::Instance().SendStatisticEvent(StatisticConst::wakeUp_ui_wakeup_btn_click_success);
 }
 
@@ -117,9 +123,14 @@ void WakeUpUICtrl::OnRewardLanded() {
 }
 
 void WakeUpRuleUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C502_wakeUp", .assetName = "com_rulePop", .layerType = UILayerType::Top, .isNeedUIMask = true, .isNeedUIMaskCloseUIEvent = true};
+    info = {.packageName = "C502_wakeUp",
+            .assetName = "com_rulePop",
+            .layerType = UILayerType::Top,
+            .isNeedUIMask = true,
+            .isNeedUIMaskCloseUIEvent = true};
 }
 
-WakeUpRuleUICtrl::WakeUpRuleUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenWakeUpRuleUI, UICtrlMsg::C_CloseWakeUpRuleUI, CommonUIConfig::WakeUpUI) {}
+WakeUpRuleUICtrl::WakeUpRuleUICtrl()
+    : ScreenCtrl(UICtrlMsg::C_OpenWakeUpRuleUI, UICtrlMsg::C_CloseWakeUpRuleUI, CommonUIConfig::WakeUpUI) {}
 
 }  // namespace tarvok

@@ -85,8 +85,8 @@ void Ticker(Studio& studio) {
 
 GalleryScenes SocialScenes() {
     return {
-        {"social-invite", Invite}, {"social-wake-up", WakeUp}, {"social-check-in", CheckIn},
-        {"social-tasks", Tasks}, {"social-activities", Activities}, {"social-ticker", Ticker},
+        {"social-invite", Invite}, {"social-wake-up", WakeUp},        {"social-check-in", CheckIn},
+        {"social-tasks", Tasks},   {"social-activities", Activities}, {"social-ticker", Ticker},
     };
 }
 
