@@ -10,6 +10,11 @@
 #include "game/ui_bindings/CS606_sprintActivity/bindings.h"
 #include "game/ui_bindings/CS607_broadcast/bindings.h"
 #include "game/ui_bindings/CS608_loading/bindings.h"
+#include "game/ui_bindings/CS611_googleplayCard/bindings.h"
+#include "game/ui_bindings/G015_gpCardTask/bindings.h"
+#include "game/ui_bindings/G017_christmas/bindings.h"
+#include "game/ui_bindings/G018_lollipopWallet/bindings.h"
+#include "game/ui_bindings/G020_paypalEmail/bindings.h"
 
 void UI::BindAllPackages() {
     C501_invite::C501_inviteBinder::BindAll();
@@ -20,4 +25,9 @@ void UI::BindAllPackages() {
     CS606_sprintActivity::CS606_sprintActivityBinder::BindAll();
     CS607_broadcast::CS607_broadcastBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
+    CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
+    G015_gpCardTask::G015_gpCardTaskBinder::BindAll();
+    G017_christmas::G017_christmasBinder::BindAll();
+    G018_lollipopWallet::G018_lollipopWalletBinder::BindAll();
+    G020_paypalEmail::G020_paypalEmailBinder::BindAll();
 }
