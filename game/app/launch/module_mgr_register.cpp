@@ -14,9 +14,15 @@
 #include "game/app/windows/login_ui.h"
 #include "game/app/windows/reconnect_ui.h"
 #include "game/app/windows/updata_ui.h"
+#include "game/cash/gp_card/gp_card_congratulation_ui.h"
 #include "game/cash/gp_card/gp_card_exchange_model.h"
+#include "game/cash/gp_card/gp_card_exchange_ui.h"
 #include "game/cash/gp_card/gp_card_task_model.h"
+#include "game/cash/gp_card/gp_card_task_ui.h"
 #include "game/cash/season/paypal_activity_model.h"
+#include "game/cash/season/paypal_activity_record_ui.h"
+#include "game/cash/season/paypal_activity_ui_ctrl.h"
+#include "game/cash/season/paypal_email_ui.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
 #include "game/services/ads/ad_global.h"
@@ -41,11 +47,14 @@ void ModuleMgrRegister::AutoRegisterModel() {
     ModuleMgr& modules = ModuleMgr::Instance();
     modules.Add<GPCardTaskModel>();
     modules.Add<PayPalActivityModel>();
+    modules.Add<PayPalActivityRecordModel>();
+    modules.Add<PayPalEmailModel>();
     modules.Add<InfoModel>();
     modules.Add<LoginModel>();
     modules.Add<ActivityModel>();
     modules.Add<BroadcastModel>();
     modules.Add<CheckInModel>();
+    modules.Add<GPCardCongratulationModel>();
     modules.Add<GPCardExchangeModel>();
     modules.Add<TaskAchievementConfigModel>();
 }
@@ -68,6 +77,10 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<GPCardTaskUICtrl>();
+    modules.Add<PayPalActivityUICtrl>();
+    modules.Add<PayPalActivityRecordUICtrl>();
+    modules.Add<PayPalEmailUICtrl>();
     modules.Add<ActivityUICtrl>();
     modules.Add<BroadcastUICtrl>();
     modules.Add<CheckInUICtrl>();
@@ -75,6 +88,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<LoginUICtrl>();
     modules.Add<ReconnectUICtrl>();
     modules.Add<UpdataUICtrl>();
+    modules.Add<GPCardCongratulationUICtrl>();
+    modules.Add<GPCardExchangeUICtrl>();
     modules.Add<InviteUICtrl>();
     modules.Add<ReferralCodeUICtrl>();
     modules.Add<LoadingUICtrl>();

@@ -2,6 +2,7 @@
 
 #include "game/app/common/common_global.h"
 #include "game/config/tables/cash_tables.h"
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "game/services/preferences/preferences_mgr.h"
 
 namespace tarvok {
@@ -17,7 +18,7 @@ int GPCardTaskModel::GPTaskID() const {
 }
 
 int GPCardTaskModel::GPTaskBaseLevel() const {
-    if (Prefs().GpcardBaseLevel() == 0) Prefs().SetGpcardBaseLevel(Prefs().Level());
+    if (Prefs().GpcardBaseLevel() == 0) Prefs().SetGpcardBaseLevel(LevelDataCtrl::Instance().CurrentLevelID());
     return Prefs().GpcardBaseLevel();
 }
 
@@ -37,6 +38,6 @@ const GPCardTaskVO& GPCardTaskModel::CurrentGPCardTaskConfig() const {
 }
 
 int GPCardTaskModel::levelGap() const { return CurrentGPCardTaskConfig().levelArray.at(CurrentProgressIndex()); }
-bool GPCardTaskModel::hasReachCondition() const { return Prefs().Level() >= needLevel(); }
+bool GPCardTaskModel::hasReachCondition() const { return LevelDataCtrl::Instance().CurrentLevelID() >= needLevel(); }
 
 }  // namespace tarvok

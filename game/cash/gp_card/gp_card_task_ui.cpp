@@ -92,8 +92,9 @@ void GPCardTaskUI::RefreshProgressBar() {
     const float progress = 1 - levelsLeft / static_cast<float>(std::max(model->levelGap(), 1));
     const int barValue = static_cast<int>(std::clamp(progress, 0.f, 1.f) * kFullBar);
     progressbars.at(current)->SetValue(barValue);
-    LogUtil::LogWarningFormat("RefreshProgressBar() taskID: {0}, model.CurrentProgressIndex:{1}, progress:{2}, barvalue:{3}",
-                              model->GPTaskID(), current, progress, barValue);
+    LogUtil::LogWarningFormat(
+        "RefreshProgressBar() taskID: {0}, model.CurrentProgressIndex:{1}, progress:{2}, barvalue:{3}",
+        model->GPTaskID(), current, progress, barValue);
     if (model->hasReachCondition()) LightUp(*gpCardItems[current]);
 }
 

@@ -9,6 +9,7 @@
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/cash_tables.h"
 #include "game/config/tables/level_tables.h"
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "game/services/preferences/preferences_mgr.h"
 
 namespace tarvok {
@@ -20,10 +21,7 @@ PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }
 
 bool Contains(const auto& list, const auto& value) { return std::ranges::find(list, value) != list.end(); }
 
-bool DoesLevelDrop() {
-    const auto level = LevelVOModel::Instance().GetVO(Prefs().Level());
-    return level && level->CanDropPayPalAndCandy;
-}
+bool DoesLevelDrop() { return LevelDataCtrl::Instance().CurrentLevelConfig().CanDropPayPalAndCandy; }
 
 }  // namespace
 

@@ -98,10 +98,10 @@ void PayPalActivityRecordUICtrl::OpenUI(const Payload& args) {
 void PayPalActivityRecordUICtrl::OnHistoryRecordResp(const S2C_redeem_history_data& data) {
     model->AllRecordInfos.clear();
     for (const SpecCoinRecordData& record : data.records) {
-        model->AllRecordInfos.push_back(std::make_shared<PayPalActivityRecordInfo>(PayPalActivityRecordInfo{
-            .date = DateTimeMgr::Instance().TimestampToString(record.time),
-            .gift = Format("PayPal Gift Card {0}{1}", record.currency, record.amount),
-            .state = static_cast<ActivityRecordState>(record.status)}));
+        model->AllRecordInfos.push_back(std::make_shared<PayPalActivityRecordInfo>(
+            PayPalActivityRecordInfo{.date = DateTimeMgr::Instance().TimestampToString(record.time),
+                                     .gift = Format("PayPal Gift Card {0}{1}", record.currency, record.amount),
+                                     .state = static_cast<ActivityRecordState>(record.status)}));
     }
     if (IsOpen()) ui->RefreshDisplay();
 }

@@ -7,6 +7,7 @@
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/cash_tables.h"
 #include "game/config/tables/common_tables.h"
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "game/protocol/cash_messages.h"
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
@@ -37,7 +38,8 @@ PayPalActivityUICtrl::PayPalActivityUICtrl()
 void PayPalActivityUICtrl::OnInit() { model = GetModel<PayPalActivityModel>(); }
 
 void PayPalActivityUICtrl::AddListener() {
-    Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivityAddPayPalCard, Bind(this, &PayPalActivityUICtrl::OnAddPayPalCard));
+    Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivityAddPayPalCard,
+           Bind(this, &PayPalActivityUICtrl::OnAddPayPalCard));
     Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivityAddCandy, Bind(this, &PayPalActivityUICtrl::OnAddCandy));
     Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivity_RedeemCard, Bind(this, &PayPalActivityUICtrl::RedeemPayPalCard));
     for (const MsgId loss : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
@@ -122,7 +124,8 @@ void PayPalActivityUICtrl::OnExchangeFinish() {
     prefs.SaveExchangedPayPalActivityID();
     ReportExchange(card->id);
     for (const int missionId : card->MissionIDArray) {
-        if (const auto mission = PayPalMissionVOModel::Instance().GetVO(missionId)) ResetMissionAchieveCondition(*mission);
+        if (const auto mission = PayPalMissionVOModel::Instance().GetVO(missionId))
+            ResetMissionAchieveCondition(*mission);
     }
     RefreshViews();
     uiCtrlDispatcher->Dispatch(UICtrlMsg::PayPalEmailUI_RedeemSuccess);
@@ -140,8 +143,10 @@ void PayPalActivityUICtrl::ResetMissionAchieveCondition(const PayPalMissionVO& m
         case Candy: return prefs.SetPaypalActivity_CandyNumber(prefs.PaypalActivity_CandyNumber() - target);
         case LevelScore: return prefs.SetPaypalActivity_LevelScores(0);
         case OpenChests:
-            return prefs.SetPaypalActivity_OpenTreasureChestTimes(prefs.PaypalActivity_OpenTreasureChestTimes() - target);
-        case ThrowKnives: return prefs.SetPaypalActivity_ThrowKnifeTimes(prefs.PaypalActivity_ThrowKnifeTimes() - target);
+            return prefs.SetPaypalActivity_OpenTreasureChestTimes(prefs.PaypalActivity_OpenTreasureChestTimes() -
+                                                                  target);
+        case ThrowKnives:
+            return prefs.SetPaypalActivity_ThrowKnifeTimes(prefs.PaypalActivity_ThrowKnifeTimes() - target);
         case Rebirths: return prefs.SetPaypalActivity_RebirthTimes(prefs.PaypalActivity_RebirthTimes() - target);
         case AccumulatedLoginDays:
             return prefs.SetPaypalActivity_AccumulatedLoginDays(prefs.PaypalActivity_AccumulatedLoginDays() - target);

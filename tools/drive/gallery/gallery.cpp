@@ -15,6 +15,7 @@ GalleryScenes AllScenes() {
     for (const GalleryScenes& scenes : {
              AppScenes(),
              SocialScenes(),
+             SeasonScenes(),
          }) {
         all.insert(all.end(), scenes.begin(), scenes.end());
     }

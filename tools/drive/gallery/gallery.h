@@ -39,6 +39,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 
 GalleryScenes AppScenes();
 GalleryScenes SocialScenes();
+GalleryScenes SeasonScenes();
 
 // Runs the scenes whose name begins with `only`. False when one of them failed or logged an error.
 bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only = {});
