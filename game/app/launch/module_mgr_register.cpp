@@ -14,6 +14,7 @@
 #include "game/app/windows/login_ui.h"
 #include "game/app/windows/reconnect_ui.h"
 #include "game/app/windows/updata_ui.h"
+#include "game/cash/daily_output/daily_output_ctrl.h"
 #include "game/cash/gp_card/gp_card_congratulation_ui.h"
 #include "game/cash/gp_card/gp_card_exchange_model.h"
 #include "game/cash/gp_card/gp_card_exchange_ui.h"
@@ -25,6 +26,8 @@
 #include "game/cash/season/paypal_email_ui.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
+#include "game/lobby/chest/key_chest_model.h"
+#include "game/lobby/knife_shop/select_knife_model.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
@@ -49,6 +52,9 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.Add<PayPalActivityModel>();
     modules.Add<PayPalActivityRecordModel>();
     modules.Add<PayPalEmailModel>();
+    modules.Add<DailyOutPutModel>();
+    modules.Add<KeyChestModel>();
+    modules.Add<SelectKnifeModel>();
     modules.Add<InfoModel>();
     modules.Add<LoginModel>();
     modules.Add<ActivityModel>();
@@ -63,6 +69,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
     modules.Add<LevelDataCtrl>();
     modules.Add<AdCtrl>();
+    modules.Add<DailyOutputCtrl>();
     modules.Add<LevelEndCtrl>();
     modules.Add<HeartBeatCtrl>();
     modules.Add<InAppCtrl>();
