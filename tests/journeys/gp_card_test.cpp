@@ -7,6 +7,7 @@
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/cash_tables.h"
 #include "game/services/preferences/preferences_mgr.h"
+#include "platform/ui/widgets.h"
 #include "tests/support/journey.h"
 
 namespace tarvok {
@@ -89,6 +90,7 @@ TEST_F(GPCard, ARoundOfTheTaskPaysItsFourCardsAndThenCoolsDown) {
     EXPECT_FLOAT_EQ(Cards().TotalGooglePlayCard(), shown);
     EXPECT_EQ(Cards().GooglePlayCardID(), 1);
     EXPECT_EQ(Task().GPTaskID(), 2);
+    game.Run(2);
     EXPECT_THAT(game.Text("GPCardTaskUI/text_countDown"), testing::StartsWith("03:59:"));
     EXPECT_FALSE(game.IsShown("GPCardTaskUI/text_gpcLevel1"));
 

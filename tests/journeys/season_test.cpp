@@ -29,8 +29,8 @@ protected:
     void OpenActivity(double coins = 12) {
         options.rules.newPlayer.seasonalCoins = coins;
         Start();
-        UICtrlDispatcher::Instance().AddListener(UICtrlMsg::C_OpenTipsUI,
-                                                 BindUnowned([this](const Payload& tip) { tips.push_back(tip.AsText()); }));
+        UICtrlDispatcher::Instance().AddListener(
+            UICtrlMsg::C_OpenTipsUI, BindUnowned([this](const Payload& tip) { tips.push_back(tip.AsText()); }));
         Prefs().SetPaypalActivity_CandyNumber(45);
         Prefs().SetPaypalActivity_ThrowKnifeTimes(300);
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PayPalActivityUI_Open);
@@ -194,7 +194,8 @@ TEST_F(Season, EveryCardCanBeEarnedWithinTheLifetimeCaps) {
         coins += card->PayPalCardPrice;
         for (const int id : card->MissionIDArray) {
             const auto mission = PayPalMissionVOModel::Instance().RequireVO(id);
-            if (mission->MissionType == static_cast<int>(PayPalMissionType::Candy)) candies += mission->AchieveCondition;
+            if (mission->MissionType == static_cast<int>(PayPalMissionType::Candy))
+                candies += mission->AchieveCondition;
         }
     }
     EXPECT_LE(coins, CommonVOStatic::paypalCardMax);
