@@ -4,6 +4,7 @@
 
 #include "game/ui_bindings/C501_invite/bindings.h"
 #include "game/ui_bindings/C502_wakeUp/bindings.h"
+#include "game/ui_bindings/C505_tips/bindings.h"
 #include "game/ui_bindings/CS601_taskAchievements/bindings.h"
 #include "game/ui_bindings/CS603_gameWindows/bindings.h"
 #include "game/ui_bindings/CS604_checkIn/bindings.h"
@@ -11,6 +12,7 @@
 #include "game/ui_bindings/CS607_broadcast/bindings.h"
 #include "game/ui_bindings/CS608_loading/bindings.h"
 #include "game/ui_bindings/CS611_googleplayCard/bindings.h"
+#include "game/ui_bindings/G001_main/bindings.h"
 #include "game/ui_bindings/G015_gpCardTask/bindings.h"
 #include "game/ui_bindings/G017_christmas/bindings.h"
 #include "game/ui_bindings/G018_lollipopWallet/bindings.h"
@@ -19,6 +21,7 @@
 void UI::BindAllPackages() {
     C501_invite::C501_inviteBinder::BindAll();
     C502_wakeUp::C502_wakeUpBinder::BindAll();
+    C505_tips::C505_tipsBinder::BindAll();
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     CS604_checkIn::CS604_checkInBinder::BindAll();
@@ -26,6 +29,7 @@ void UI::BindAllPackages() {
     CS607_broadcast::CS607_broadcastBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
     CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
+    G001_main::G001_mainBinder::BindAll();
     G015_gpCardTask::G015_gpCardTaskBinder::BindAll();
     G017_christmas::G017_christmasBinder::BindAll();
     G018_lollipopWallet::G018_lollipopWalletBinder::BindAll();

@@ -28,6 +28,9 @@
 #include "game/gameplay/level/level_end_ctrl.h"
 #include "game/lobby/chest/key_chest_model.h"
 #include "game/lobby/knife_shop/select_knife_model.h"
+#include "game/lobby/main/main_ui.h"
+#include "game/lobby/main/water_mask_ui.h"
+#include "game/lobby/toast/tips_ui.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
@@ -88,6 +91,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<PayPalActivityUICtrl>();
     modules.Add<PayPalActivityRecordUICtrl>();
     modules.Add<PayPalEmailUICtrl>();
+    modules.Add<MainUICtrl>();
     modules.Add<ActivityUICtrl>();
     modules.Add<BroadcastUICtrl>();
     modules.Add<CheckInUICtrl>();
@@ -95,12 +99,14 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<LoginUICtrl>();
     modules.Add<ReconnectUICtrl>();
     modules.Add<UpdataUICtrl>();
+    modules.Add<WaterMaskUICtrl>();
     modules.Add<GPCardCongratulationUICtrl>();
     modules.Add<GPCardExchangeUICtrl>();
     modules.Add<InviteUICtrl>();
     modules.Add<ReferralCodeUICtrl>();
     modules.Add<LoadingUICtrl>();
     modules.Add<TaskAchievenmentUICtrl>();
+    modules.Add<TipsUICtrl>();
     modules.Add<WakeUpRuleUICtrl>();
     modules.Add<WakeUpUICtrl>();
     modules.Add<AffirmUICtrl>();
