@@ -42,7 +42,7 @@ void Activity(Studio& studio) {
     game.Tap("PayPalActivityUI/btn_lollipopWallet");
     studio.Shot("history");
     game.Tap("PayPalActivityRecordUI/btn_close");
-    game.WaitClosed("PayPalActivityRecordUI");
+    game.Run(1);
     game.Drag({360, 1000}, {360, 350});
     studio.Shot("later-cards");
 }
