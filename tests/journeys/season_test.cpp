@@ -33,7 +33,7 @@ protected:
             UICtrlMsg::C_OpenTipsUI, BindUnowned([this](const Payload& tip) { tips.push_back(tip.AsText()); }));
         Prefs().SetPaypalActivity_CandyNumber(45);
         Prefs().SetPaypalActivity_ThrowKnifeTimes(300);
-        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PayPalActivityUI_Open);
+        Game().Tap("MainUI/btn_xmas");
     }
 
     void Enter(const std::string& email, const std::string& retyped) {
