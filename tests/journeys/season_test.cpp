@@ -6,6 +6,8 @@
 #include "game/cash/season/paypal_activity_model.h"
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/cash_tables.h"
+#include "game/config/tables/level_tables.h"
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "tests/support/journey.h"
 
@@ -162,6 +164,34 @@ TEST_F(Season, ARequestLostWithTheConnectionIsSentAgainOnlyByThePlayer) {
     game.Tap(kRedeem);
     game.Run(1);
     EXPECT_EQ(ServerCoins(), 4);
+}
+
+TEST_F(Season, GrantsNeedALevelThatDropsAndStopAtTheCaps) {
+    drive::Driver& game = Start();
+    const auto grantInLevel = [&](bool drops) {
+        const auto& levels = LevelVOModel::Instance().GetList();
+        const auto level = std::ranges::find(levels, drops, &LevelVO::CanDropPayPalAndCandy);
+        LevelDataCtrl::Instance().CurrentLevelIDForLevelConfig = (*level)->id;
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PayPalActivityAddPayPalCard);
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PayPalActivityAddCandy);
+        game.Run(0.5);
+    };
+    grantInLevel(false);
+    EXPECT_EQ(ServerCoins(), 0);
+    EXPECT_EQ(Prefs().PaypalActivity_CandyNumber(), 0);
+
+    grantInLevel(true);
+    const float coins = Model().PayPalCard();
+    const int candies = Prefs().PaypalActivity_CandyNumber();
+    EXPECT_GE(coins, CommonVOStatic::paypalCradRewardOnceKnife[0]);
+    EXPECT_NEAR(coins, Prefs().PaypalActivity_totalGetPayPal(), 0.001);
+    EXPECT_GE(candies, CommonVOStatic::passLevelCandyRewards[0]);
+
+    Prefs().SetPaypalActivity_totalGetPayPal(static_cast<float>(CommonVOStatic::paypalCardMax));
+    Prefs().SetPaypalActivity_todayGetCandy(CommonVOStatic::CandyMaxDaily);
+    grantInLevel(true);
+    EXPECT_EQ(Model().PayPalCard(), coins);
+    EXPECT_EQ(Prefs().PaypalActivity_CandyNumber(), candies);
 }
 
 TEST_F(Season, LoginDaysRunOnAndStartOverAfterAGap) {
