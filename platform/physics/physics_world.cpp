@@ -61,7 +61,7 @@ void PhysicsWorld::Step() {
     FindNewContacts();
 
     std::ranges::sort(contacts_, {}, [](const Contact& contact) { return std::tuple(contact.time, contact.members); });
-    for (const Contact& contact : contacts_) Report(contact);
+    for (Contact& contact : contacts_) Report(contact);
     std::erase_if(contacts_, [](const Contact& contact) { return contact.stage == Stage::Exit; });
 }
 
@@ -104,10 +104,14 @@ void PhysicsWorld::FindNewContacts() {
 }
 
 // An earlier report of this step may have deactivated either side.
-void PhysicsWorld::Report(const Contact& contact) {
+void PhysicsWorld::Report(Contact& contact) {
     if (!contact.a || !contact.b) return;
     if (contact.stage != Stage::Exit) {
-        if (!FindMember(contact.members.first) || !FindMember(contact.members.second)) return;
+        if (!FindMember(contact.members.first) || !FindMember(contact.members.second)) {
+            // A contact whose beginning nobody heard of is dropped without an end.
+            if (contact.stage == Stage::Enter) contact.stage = Stage::Exit;
+            return;
+        }
         if (!contact.isTrigger) Separate(contact);
     }
     Tell(contact, *contact.a, *contact.b, -contact.overlap.normal);

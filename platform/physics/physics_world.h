@@ -42,7 +42,7 @@ private:
     void Sweep(Member& member);
     void UpdateOldContacts();
     void FindNewContacts();
-    void Report(const Contact& contact);
+    void Report(Contact& contact);
     void Separate(const Contact& contact);
     const Member* FindMember(uint64_t id) const;
 

@@ -1,0 +1,179 @@
+#include <zlib.h>
+
+#include "platform/base/build_settings.h"
+#include "platform/net/network.h"
+#include "platform/net/web_socket.h"
+#include "sandbox/server/hosts/in_process_server.h"
+#include "sandbox/server/hosts/socket_host.h"
+#include "sandbox/server/wire/codecs.h"
+#include "tests/sandbox/server/server_fixture.h"
+
+namespace sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SocketEvent;
+
+constexpr const char* kLogin = R"({"type": "C2S_reg_login", "data": {"crypt_info": {"aid": "phone"}}})";
+
+// The client's end of a real connection.
+class Wire {
+public:
+    explicit Wire(const std::string& url, const fs::path& trusted = {})
+        : isSecure_(url.starts_with("wss:")),
+          transport_(platform::OpenSocketTransport(url, {.trustedCertificates = trusted})) {}
+
+    SocketEvent Next() {
+        std::optional<SocketEvent> event;
+        test::RunUntil([&] { return event || (event = transport_->Poll()); });
+        return event.value();
+    }
+
+    void SendRaw(const Frame& frame) {
+        transport_->Send(frame.isText ? platform::FrameKind::Text : platform::FrameKind::Binary, frame.bytes);
+    }
+    void Send(const std::string& json) { SendRaw(PackFrame("any", json, isSecure_)); }
+    Json Ask(const std::string& json) {
+        Send(json);
+        const SocketEvent event = Next();
+        return Json::Parse(UnpackFrame({event.data, event.kind == SocketEvent::Kind::Text}, isSecure_));
+    }
+
+private:
+    bool isSecure_;
+    std::unique_ptr<platform::SocketTransport> transport_;
+};
+
+platform::HttpResponse Download(const std::string& url) {
+    const auto http = platform::MakeHttpTransport();
+    const auto transfer = http->Start({.url = url});
+    std::optional<platform::HttpResponse> response;
+    test::RunUntil([&] { return response || (response = transfer->Poll()); });
+    return response.value();
+}
+
+void RunOpenSsl(const fs::path& folder, const std::string& arguments) {
+    ASSERT_EQ(std::system(("cd '" + folder.string() + "' && openssl " + arguments + " 2>/dev/null").c_str()), 0);
+}
+
+ListenOptions SelfSigned(const fs::path& folder) {
+    RunOpenSsl(folder,
+               "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
+               "-addext subjectAltName=IP:127.0.0.1 -out cert.pem -keyout key.pem");
+    return {.certificate = folder / "cert.pem", .privateKey = folder / "key.pem"};
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) text += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    return text;
+}
+
+TEST(SocketHostTest, EverythingIsKeptAcrossARestartOnBothKindsOfSocket) {
+    for (const bool isSecure : {false, true}) {
+        const test::TempFolder folder;
+        const ListenOptions options = isSecure ? SelfSigned(folder.Path()) : ListenOptions{};
+        for (int run = 0; run < 2; ++run) {
+            GameServer server(TestOptions(folder.Path()));
+            const SocketHost host(server, options);
+            Wire wire(host.Url(), options.certificate);
+            ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened);
+
+            const Json login = Granted(wire.Ask(kLogin));
+            EXPECT_EQ(login["basic"]["credit"], run * 25);
+            EXPECT_EQ(login["preferences"]["level"], run == 0 ? Json() : Json(7));
+            Granted(wire.Ask(R"({"type": "C2S_update_credit", "data": {"change": 25}})"));
+            // Both sides stop right behind this, as they do when the player quits.
+            wire.Send(R"({"type": "C2S_preferences", "data": {"level": 7}})");
+        }
+    }
+}
+
+TEST(SocketHostTest, TheTablesComeByHttpOrInsideTheAnswer) {
+    GameServer server(TestOptions());
+    const SocketHost host(server);
+    Wire wire(host.Url());
+    wire.Next();
+    const std::string url = Granted(wire.Ask(kLogin))["game_settings_url"].AsText();
+    EXPECT_EQ(Decrypt(FromBase64(Download(url).body)), kTestTables);
+    EXPECT_EQ(Download(url + "x").code, 404);
+
+    const std::string zip =
+        FromBase64(Granted(ScriptedPlayer(server, "phone").Login())["game_settings_info"]["zip"].AsText());
+    std::string tables(1000, ' ');
+    uLongf size = tables.size();
+    uncompress(reinterpret_cast<Bytef*>(tables.data()), &size, reinterpret_cast<const Bytef*>(zip.data()), zip.size());
+    EXPECT_EQ(tables.substr(0, size), kTestTables);
+}
+
+TEST(SocketHostTest, BadFramesAreDroppedAndTheConnectionGoesOn) {
+    GameServer server(TestOptions());
+    const SocketHost host(server);
+    Wire wire(host.Url());
+    wire.Next();
+    const Json before = Granted(wire.Ask(kLogin))["preferences"];
+
+    const std::string save = R"({"type": "C2S_preferences", "data": {"a": )";
+    for (const Frame& frame :
+         {Frame{""}, Frame{"\x20short"}, Frame{"\x01-not whole blocks"}, Frame{save + "1}}", true}})
+        wire.SendRaw(frame);
+    for (const std::string& text :
+         {std::string("[1]"), save, save + std::string(50'000, '[') + std::string(50'000, ']') + "}}",
+          save + '"' + std::string(GameServer::kMaxFrameSize, 'x') + "\"}}"}) {
+        wire.Send(text);
+    }
+    EXPECT_EQ(wire.Ask(R"({"type": "C2S_heartbeat"})")["type"], "S2C_heartbeat");
+    EXPECT_EQ(server.Preferences(1), before);
+
+    server.DropConnections();
+    EXPECT_THAT(wire.Next().kind, testing::AnyOf(SocketEvent::Kind::Failed, SocketEvent::Kind::Closed));
+}
+
+TEST(SocketHostTest, AnUntrustedCertificateAndATakenPortAreRefused) {
+    const test::TempFolder folder;
+    GameServer server(TestOptions());
+    const SocketHost host(server, SelfSigned(folder.Path()));
+    EXPECT_EQ(Wire(host.Url()).Next().kind, SocketEvent::Kind::Failed);
+    EXPECT_THROW(SocketHost(server, {.port = host.Port()}), platform::Error);
+}
+
+TEST(EnvelopeTest, MatchesWhatTheOpenSslCommandMakes) {
+    const test::TempFolder folder;
+    const std::string json = R"({"type":"S2C_heartbeat"})";
+    platform::WriteFile(folder.Path() / "plain", json + std::string(32 - json.size(), '\0'));
+    RunOpenSsl(folder.Path(), "enc -aes-128-cbc -nopad -in plain -out sealed -K " +
+                                  Hex(platform::build_settings::kAesKey) + " -iv " +
+                                  Hex(platform::build_settings::kAesIv));
+    const std::string sealed = platform::ReadFile(folder.Path() / "sealed");
+
+    EXPECT_EQ(UnpackFrame({"\x03xyz" + sealed}, false), json);
+    const std::string ours = PackFrame("S2C_heartbeat", json, false).bytes;
+    EXPECT_EQ(ours[0], 32);
+    EXPECT_EQ(ours.substr(33), sealed);
+}
+
+TEST(InProcessServerTest, AnswersOnTheNextFrameWithTheBakedTables) {
+    InProcessServer server;
+    std::vector<Json> answers;
+    const platform::Handle<platform::WebSocket> socket =
+        platform::Network::Instance().OpenSocket("wss://anywhere.example/");
+    socket->onOpen = platform::BindUnowned([&] { socket->Send(platform::FrameKind::Text, kLogin); });
+    socket->onText = platform::BindUnowned(
+        [&](platform::WebSocket&, const std::string& text) { answers.push_back(Json::Parse(text)); });
+
+    test::RunFrames(1);
+    EXPECT_EQ(answers.size(), 0u);
+    test::RunFrames(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_GT(Granted(answers[0])["conf"]["invite"]["invited_credit"].AsInt(), 0);
+
+    server->ChangeRules([](Rules& rules) { rules.isSilent = true; });
+    socket->Send(platform::FrameKind::Text, R"({"type": "C2S_heartbeat"})");
+    server->DropConnections();
+    test::RunFrames(2);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(socket);
+}
+
+}  // namespace
+}  // namespace sandbox
