@@ -6,6 +6,7 @@
 #include "game/ui_bindings/C502_wakeUp/bindings.h"
 #include "game/ui_bindings/C505_tips/bindings.h"
 #include "game/ui_bindings/CS601_taskAchievements/bindings.h"
+#include "game/ui_bindings/CS602_rateUs/bindings.h"
 #include "game/ui_bindings/CS603_gameWindows/bindings.h"
 #include "game/ui_bindings/CS604_checkIn/bindings.h"
 #include "game/ui_bindings/CS606_sprintActivity/bindings.h"
@@ -13,6 +14,7 @@
 #include "game/ui_bindings/CS608_loading/bindings.h"
 #include "game/ui_bindings/CS611_googleplayCard/bindings.h"
 #include "game/ui_bindings/G001_main/bindings.h"
+#include "game/ui_bindings/G006_career/bindings.h"
 #include "game/ui_bindings/G015_gpCardTask/bindings.h"
 #include "game/ui_bindings/G017_christmas/bindings.h"
 #include "game/ui_bindings/G018_lollipopWallet/bindings.h"
@@ -23,6 +25,7 @@ void UI::BindAllPackages() {
     C502_wakeUp::C502_wakeUpBinder::BindAll();
     C505_tips::C505_tipsBinder::BindAll();
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
+    CS602_rateUs::CS602_rateUsBinder::BindAll();
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     CS604_checkIn::CS604_checkInBinder::BindAll();
     CS606_sprintActivity::CS606_sprintActivityBinder::BindAll();
@@ -30,6 +33,7 @@ void UI::BindAllPackages() {
     CS608_loading::CS608_loadingBinder::BindAll();
     CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
     G001_main::G001_mainBinder::BindAll();
+    G006_career::G006_careerBinder::BindAll();
     G015_gpCardTask::G015_gpCardTaskBinder::BindAll();
     G017_christmas::G017_christmasBinder::BindAll();
     G018_lollipopWallet::G018_lollipopWalletBinder::BindAll();

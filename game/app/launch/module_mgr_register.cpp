@@ -30,6 +30,8 @@
 #include "game/lobby/knife_shop/select_knife_model.h"
 #include "game/lobby/main/main_ui.h"
 #include "game/lobby/main/water_mask_ui.h"
+#include "game/lobby/rate_us/rate_us_ui.h"
+#include "game/lobby/settings/setting_ui.h"
 #include "game/lobby/toast/tips_ui.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
@@ -92,6 +94,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<PayPalActivityRecordUICtrl>();
     modules.Add<PayPalEmailUICtrl>();
     modules.Add<MainUICtrl>();
+    modules.Add<SettingUICtrl>();
     modules.Add<ActivityUICtrl>();
     modules.Add<BroadcastUICtrl>();
     modules.Add<CheckInUICtrl>();
@@ -105,6 +108,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<InviteUICtrl>();
     modules.Add<ReferralCodeUICtrl>();
     modules.Add<LoadingUICtrl>();
+    modules.Add<FeedBackUICtrl>();
+    modules.Add<FullRateUICtrl>();
+    modules.Add<RateUsUICtrl>();
     modules.Add<TaskAchievenmentUICtrl>();
     modules.Add<TipsUICtrl>();
     modules.Add<WakeUpRuleUICtrl>();

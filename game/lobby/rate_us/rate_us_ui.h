@@ -1,0 +1,80 @@
+// Asks for a rating: five stars lead on to the store page, fewer to the feedback mail.
+#pragma once
+
+#include "framework/core/ui/g_ctrl.h"
+#include "framework/core/ui/screen_ctrl.h"
+#include "game/ui_bindings/CS602_rateUs/bindings.h"
+
+namespace tarvok {
+
+class StarGCtrl final : public GCtrl<UI::CS602_rateUs::btn_star> {
+public:
+    using GCtrl::GCtrl;
+
+    void SetStatus(int page) { ui->cont_starStatus->SetSelectedIndex(page); }
+
+    int Index = 0;
+};
+
+class RateUsUICtrl;
+
+class RateUsUI final : public TypedUI<UI::CS602_rateUs::com_rateUs, RateUsUICtrl> {
+public:
+    explicit RateUsUI(BaseUICtrl& ctrl) : TypedUI(ctrl, "RateUsUI") {}
+
+    // Lights the stars up to that index.
+    void SetStarLevel(int index);
+
+private:
+    void SetUIInfo(UIInfo& info) override;
+    void OnOpenBefore(const Payload& args) override;
+
+    std::vector<Owned<StarGCtrl>> starItems;
+};
+
+class RateUsUICtrl final : public ScreenCtrl<RateUsUI> {
+public:
+    RateUsUICtrl();
+
+    void OpenUI(const Payload& args) override;
+    // The star touched, from 0; a negative one is only logged.
+    void SetRateUs(int starIndex);
+};
+
+class FullRateUICtrl;
+
+class FullRateUI final : public TypedUI<UI::CS602_rateUs::com_fullRate, FullRateUICtrl> {
+public:
+    explicit FullRateUI(BaseUICtrl& ctrl) : TypedUI(ctrl, "FullRateUI") {}
+
+private:
+    void SetUIInfo(UIInfo& info) override;
+    void OnOpenBefore(const Payload& args) override;
+};
+
+class FullRateUICtrl final : public ScreenCtrl<FullRateUI> {
+public:
+    FullRateUICtrl();
+
+    void OnFullRate();
+};
+
+class FeedBackUICtrl;
+
+class FeedBackUI final : public TypedUI<UI::CS602_rateUs::com_feedBack, FeedBackUICtrl> {
+public:
+    explicit FeedBackUI(BaseUICtrl& ctrl) : TypedUI(ctrl, "FeedBackUI") {}
+
+private:
+    void SetUIInfo(UIInfo& info) override;
+    void OnOpenBefore(const Payload& args) override;
+};
+
+class FeedBackUICtrl final : public ScreenCtrl<FeedBackUI> {
+public:
+    FeedBackUICtrl();
+
+    void OnFeedBack();
+};
+
+}  // namespace tarvok
