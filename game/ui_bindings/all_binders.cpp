@@ -5,13 +5,16 @@
 #include "game/ui_bindings/C501_invite/bindings.h"
 #include "game/ui_bindings/C502_wakeUp/bindings.h"
 #include "game/ui_bindings/C505_tips/bindings.h"
+#include "game/ui_bindings/C506_rewardAni/bindings.h"
 #include "game/ui_bindings/CS601_taskAchievements/bindings.h"
 #include "game/ui_bindings/CS602_rateUs/bindings.h"
 #include "game/ui_bindings/CS603_gameWindows/bindings.h"
 #include "game/ui_bindings/CS604_checkIn/bindings.h"
+#include "game/ui_bindings/CS605_congratulation/bindings.h"
 #include "game/ui_bindings/CS606_sprintActivity/bindings.h"
 #include "game/ui_bindings/CS607_broadcast/bindings.h"
 #include "game/ui_bindings/CS608_loading/bindings.h"
+#include "game/ui_bindings/CS609_basicInfo/bindings.h"
 #include "game/ui_bindings/CS611_googleplayCard/bindings.h"
 #include "game/ui_bindings/G001_main/bindings.h"
 #include "game/ui_bindings/G006_career/bindings.h"
@@ -24,13 +27,16 @@ void UI::BindAllPackages() {
     C501_invite::C501_inviteBinder::BindAll();
     C502_wakeUp::C502_wakeUpBinder::BindAll();
     C505_tips::C505_tipsBinder::BindAll();
+    C506_rewardAni::C506_rewardAniBinder::BindAll();
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
     CS602_rateUs::CS602_rateUsBinder::BindAll();
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     CS604_checkIn::CS604_checkInBinder::BindAll();
+    CS605_congratulation::CS605_congratulationBinder::BindAll();
     CS606_sprintActivity::CS606_sprintActivityBinder::BindAll();
     CS607_broadcast::CS607_broadcastBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
+    CS609_basicInfo::CS609_basicInfoBinder::BindAll();
     CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
     G001_main::G001_mainBinder::BindAll();
     G006_career::G006_careerBinder::BindAll();

@@ -31,8 +31,11 @@
 #include "game/lobby/main/main_ui.h"
 #include "game/lobby/main/water_mask_ui.h"
 #include "game/lobby/rate_us/rate_us_ui.h"
+#include "game/lobby/reward/congratulation_ui.h"
+#include "game/lobby/reward/reward_transition_ui.h"
 #include "game/lobby/settings/setting_ui.h"
 #include "game/lobby/toast/tips_ui.h"
+#include "game/lobby/top_bar/basic_info_ui.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/preferences/preferences_data_ready_ctrl.h"
 #include "game/services/purchases/in_app_ctrl.h"
@@ -96,8 +99,10 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<MainUICtrl>();
     modules.Add<SettingUICtrl>();
     modules.Add<ActivityUICtrl>();
+    modules.Add<BasicInfoUICtrl>();
     modules.Add<BroadcastUICtrl>();
     modules.Add<CheckInUICtrl>();
+    modules.Add<CommonCongratulationUICtrl>();
     modules.Add<GameLoadingUICtrl>();
     modules.Add<LoginUICtrl>();
     modules.Add<ReconnectUICtrl>();
@@ -111,6 +116,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<FeedBackUICtrl>();
     modules.Add<FullRateUICtrl>();
     modules.Add<RateUsUICtrl>();
+    modules.Add<RewardTransitionUICtrl>();
     modules.Add<TaskAchievenmentUICtrl>();
     modules.Add<TipsUICtrl>();
     modules.Add<WakeUpRuleUICtrl>();

@@ -23,6 +23,11 @@ struct RewardTrasitionInfo {
     Handle<platform::ui::Widget> highestObject;  // Lifted above everything meanwhile.
     std::string audio;                           // Played as the icons arrive.
     Action callback;
+
+    // The request's own, or else its type's from `RewardConst`.
+    Vec2 GetPossition() const;
+    std::string GetRewardURL() const;
+    Handle<platform::ui::TextField> GetTextField() const;
 };
 
 struct CommonCongratulateData {
