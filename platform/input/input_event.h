@@ -25,6 +25,7 @@ enum class Key {
     Copy,
     Cut,
     Paste,
+    C,  // The bare letter: a debug build's shortcut.
     Count
 };
 

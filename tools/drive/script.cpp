@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/play.h"
 
 namespace drive {
 namespace {
@@ -32,11 +33,18 @@ double ReadSeconds(std::string_view text) {
     return *seconds;
 }
 
+void Play(const Step& step) {
+    if (step.argument == "win") return PlayWin(step.driver);
+    if (step.argument == "lose") return PlayLose(step.driver);
+    throw Error("Write: play win, or play lose");
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SCREEN", "run until that screen is open", [](const Step& step) { step.driver.Wait(step.argument); }},
     {"run", "SECONDS", "let game time pass", [](const Step& step) { step.driver.Run(ReadSeconds(step.argument)); }},
     {"tap", "SCREEN/child/...", "touch the widget's centre", [](const Step& step) { step.driver.Tap(step.argument); }},
     {"type", "TEXT", "type into the focused input", [](const Step& step) { step.driver.Type(step.argument); }},
+    {"play", "win|lose", "throw until the level is won, or a knife strikes a knife", &Play},
     {"tree", "", "print the open screens and their widgets",
      [](const Step& step) { step.output << step.driver.Tree(); }},
     {"shot", "FILE.png", "save a picture of the screen", [](const Step& step) { step.driver.Shot(step.argument); }},

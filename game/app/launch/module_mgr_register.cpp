@@ -24,6 +24,7 @@
 #include "game/cash/season/paypal_activity_record_ui.h"
 #include "game/cash/season/paypal_activity_ui_ctrl.h"
 #include "game/cash/season/paypal_email_ui.h"
+#include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
 #include "game/lobby/chest/key_chest_model.h"
@@ -75,6 +76,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<GameCtrl>();
     modules.Add<LevelDataCtrl>();
     modules.Add<AdCtrl>();
     modules.Add<DailyOutputCtrl>();

@@ -7,6 +7,7 @@
 #include "game/app/common/common_global.h"
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
+#include "game/cash/daily_output/daily_output_global.h"
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/level_tables.h"
 #include "game/config/tables/reward_tables.h"
@@ -96,6 +97,8 @@ bool LevelDataCtrl::CanAddKey() const {
     }
     if (CurrentKeyCount() >= MaxKeyCount())
         return Refuse("CanAddKey() 不投放 CurrentKeyCount：{0}MaxKeyCount: {1}", CurrentKeyCount(), MaxKeyCount());
+    if (!DailyOutputGlobal::Instance().CanOutPutKeys())
+        return Refuse("CanAddKey() 不投放 DailyOutputGlobal.Instance.CanOutPutKeys：{0}", false);
 
     const int* given = Prefs().LevelAddedKeyCountDic().Find(CurrentLevelID());
     if (!given || *given < CurrentLevelCanGetKeyCount()) return true;

@@ -23,12 +23,20 @@ constexpr float kShareOfDesktop = 0.92f;  // Leaves room for the title bar.
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::LineStart},
-    {SDLK_END, Key::LineEnd}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_AC_BACK, Key::Escape},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_HOME, Key::LineStart},
+                                                 {SDLK_END, Key::LineEnd},
+                                                 {SDLK_c, Key::C}};
 constexpr std::pair<SDL_Keycode, Key> kShortcuts[] = {
     {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
 
@@ -39,11 +47,15 @@ Key Find(std::span<const std::pair<SDL_Keycode, Key>> table, SDL_Keycode code) {
 
 void PostKey(const SDL_KeyboardEvent& event) {
     const bool isDown = event.type == SDL_KEYDOWN;
-    Key key = Find(kKeys, event.keysym.sym);
-    // Control may be let go before the letter.
-    if (key == Key::None && (!isDown || (event.keysym.mod & KMOD_CTRL) != 0)) key = Find(kShortcuts, event.keysym.sym);
-    if (key != Key::None)
-        Input::Post({.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .key = key, .repeat = event.repeat != 0});
+    const auto post = [&](Key key) {
+        if (key != Key::None)
+            Input::Post({.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .key = key, .repeat = event.repeat != 0});
+    };
+    const Key shortcut = Find(kShortcuts, event.keysym.sym);
+    const bool isShortcut = shortcut != Key::None && (event.keysym.mod & KMOD_CTRL) != 0;
+    // Control may be let go before the letter, so a release ends both of its meanings.
+    if (!isDown || isShortcut) post(shortcut);
+    if (!isDown || !isShortcut) post(Find(kKeys, event.keysym.sym));
 }
 
 // Left to itself, SDL settles for a driver that shows nothing.
