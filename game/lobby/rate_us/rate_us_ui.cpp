@@ -1,9 +1,9 @@
 #include "game/lobby/rate_us/rate_us_ui.h"
 
-#include "framework/core/log/log_util.h"
 #include "framework/net/channel/channel.h"
 #include "game/app/common/common_ui_config.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "platform/base/log.h"
 
 namespace tarvok {
 namespace {
@@ -11,7 +11,8 @@ namespace {
 using UI::CS602_rateUs::btn_star;
 
 constexpr int kStarCount = 5;
-constexpr int kSuggestedStar = 3;
+constexpr int kLastStarLitAtFirst = 3;
+constexpr int kNoStar = -1;
 
 UIInfo Popup(const char* component) {
     return {.packageName = "CS602_rateUs", .assetName = component, .layerType = UILayerType::Top, .isNeedUIMask = true};
@@ -21,16 +22,20 @@ UIInfo Popup(const char* component) {
 
 void RateUsUI::SetUIInfo(UIInfo& info) { info = Popup("com_rateUs"); }
 
-void RateUsUI::OnOpenBefore(const Payload&) {
-    ui->btn_close->onClick.Add(Bind(this, &BaseUI::CtrlCloseUI));
+void RateUsUI::OnOpenBefore(const Payload& /*args*/) {
+    ui->btn_close->onClick.Add(Bind(this, &RateUsUI::CtrlCloseUI));
+    ui->list_star->itemRenderer = Bind(this, &RateUsUI::RenderStar);
     ui->list_star->SetItemCount(kStarCount);
-    for (int index = 0; index < kStarCount; ++index) {
-        StarGCtrl& star = *starItems.emplace_back(Create<StarGCtrl>(ui->list_star->ChildAt(index)));
-        star.Index = index;
-        star.ui->onClick.Add(Bind(this, [this, index] { Ctrl().SetRateUs(index); }));
-    }
-    SetStarLevel(kSuggestedStar);
+    SetStarLevel(kLastStarLitAtFirst);
 }
+
+void RateUsUI::RenderStar(int index, platform::ui::Panel& cell) {
+    StarGCtrl& star = *starItems.emplace_back(Create<StarGCtrl>(cell));
+    star.Index = index;
+    cell.onClick.Add(Bind(this, [this, &star] { StarClickEvent(star); }));
+}
+
+void RateUsUI::StarClickEvent(const StarGCtrl& star) { Ctrl().SetRateUs(star.Index); }
 
 void RateUsUI::SetStarLevel(int index) {
     for (const auto& star : starItems) {
@@ -43,11 +48,11 @@ RateUsUICtrl::RateUsUICtrl()
 
 void RateUsUICtrl::OpenUI(const Payload& args) {
     ScreenCtrl::OpenUI(args);
-    SetRateUs(-1);
+    SetRateUs(kNoStar);
 }
 
 void RateUsUICtrl::SetRateUs(int starIndex) {
-    LogUtil::LogFormat("您评价了  {0}  星", starIndex);
+    platform::Log::Info(Format("您评价了  {0}  星", starIndex));
     if (starIndex < 0) return;
     uiCtrlDispatcher->Dispatch(starIndex == kStarCount - 1 ? UICtrlMsg::C_OpenFullRateUI : UICtrlMsg::C_OpenFeedBackUI);
     Close();
@@ -55,9 +60,9 @@ void RateUsUICtrl::SetRateUs(int starIndex) {
 
 void FullRateUI::SetUIInfo(UIInfo& info) { info = Popup("com_fullRate"); }
 
-void FullRateUI::OnOpenBefore(const Payload&) {
+void FullRateUI::OnOpenBefore(const Payload& /*args*/) {
     ui->btn_rateUs->onClick.Add(Bind(&Ctrl(), &FullRateUICtrl::OnFullRate));
-    ui->btn_close->onClick.Add(Bind(this, &BaseUI::CtrlCloseUI));
+    ui->btn_close->onClick.Add(Bind(this, &FullRateUI::CtrlCloseUI));
 }
 
 FullRateUICtrl::FullRateUICtrl()
@@ -67,9 +72,9 @@ void FullRateUICtrl::OnFullRate() { Channel::Current().openAppInGooglePlay(); }
 
 void FeedBackUI::SetUIInfo(UIInfo& info) { info = Popup("com_feedBack"); }
 
-void FeedBackUI::OnOpenBefore(const Payload&) {
+void FeedBackUI::OnOpenBefore(const Payload& /*args*/) {
     ui->btn_feedback->onClick.Add(Bind(&Ctrl(), &FeedBackUICtrl::OnFeedBack));
-    ui->btn_close->onClick.Add(Bind(this, &BaseUI::CtrlCloseUI));
+    ui->btn_close->onClick.Add(Bind(this, &FeedBackUI::CtrlCloseUI));
 }
 
 FeedBackUICtrl::FeedBackUICtrl()

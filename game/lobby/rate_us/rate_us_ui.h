@@ -1,5 +1,7 @@
-// Asks for a rating: five stars lead on to the store page, fewer to the feedback mail.
+// Asking for a rating: a row of stars, then the way to the store for five of them or to the feedback mail for fewer.
 #pragma once
+
+#include <vector>
 
 #include "framework/core/ui/g_ctrl.h"
 #include "framework/core/ui/screen_ctrl.h"
@@ -7,27 +9,32 @@
 
 namespace tarvok {
 
+class FeedBackUICtrl;
+class FullRateUICtrl;
+class RateUsUICtrl;
+
 class StarGCtrl final : public GCtrl<UI::CS602_rateUs::btn_star> {
 public:
     using GCtrl::GCtrl;
 
     void SetStatus(int page) { ui->cont_starStatus->SetSelectedIndex(page); }
 
-    int Index = 0;
+    int Index = 0;  // Its place in the row.
 };
-
-class RateUsUICtrl;
 
 class RateUsUI final : public TypedUI<UI::CS602_rateUs::com_rateUs, RateUsUICtrl> {
 public:
     explicit RateUsUI(BaseUICtrl& ctrl) : TypedUI(ctrl, "RateUsUI") {}
 
-    // Lights the stars up to that index.
+    // Lights the stars up to and including that one.
     void SetStarLevel(int index);
 
 private:
     void SetUIInfo(UIInfo& info) override;
     void OnOpenBefore(const Payload& args) override;
+
+    void RenderStar(int index, platform::ui::Panel& cell);
+    void StarClickEvent(const StarGCtrl& star);
 
     std::vector<Owned<StarGCtrl>> starItems;
 };
@@ -37,11 +44,9 @@ public:
     RateUsUICtrl();
 
     void OpenUI(const Payload& args) override;
-    // The star touched, from 0; a negative one is only logged.
+    // The chosen star, from 0; negative for none yet.
     void SetRateUs(int starIndex);
 };
-
-class FullRateUICtrl;
 
 class FullRateUI final : public TypedUI<UI::CS602_rateUs::com_fullRate, FullRateUICtrl> {
 public:
@@ -58,8 +63,6 @@ public:
 
     void OnFullRate();
 };
-
-class FeedBackUICtrl;
 
 class FeedBackUI final : public TypedUI<UI::CS602_rateUs::com_feedBack, FeedBackUICtrl> {
 public:

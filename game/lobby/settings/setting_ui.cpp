@@ -7,10 +7,11 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/services/channel/channel_mgr.h"
-#include "game/services/statistics/statistic_const.h"
 #include "platform/device/application.h"
 
 namespace tarvok {
+
+using UI::G006_career::btn_mobile;
 
 void SettingUI::SetUIInfo(UIInfo& info) {
     info = {.packageName = "G006_career",
@@ -20,7 +21,7 @@ void SettingUI::SetUIInfo(UIInfo& info) {
             .isNeedUIMask = true};
 }
 
-void SettingUI::OnOpenBefore(const Payload&) {
+void SettingUI::InitUICom() {
     ui->btn_music->onClick.Add(Bind(this, [this] { Ctrl().SetBgmVolume(ui->btn_music->IsSelected()); }));
     ui->btn_sound->onClick.Add(Bind(this, [this] { Ctrl().SetSoundsVolume(ui->btn_sound->IsSelected()); }));
     ui->btn_rateUs->onClick.Add(Bind(&Ctrl(), &SettingUICtrl::RateUsEvent));
@@ -29,18 +30,20 @@ void SettingUI::OnOpenBefore(const Payload&) {
     ui->btn_tos->onClick.Add(Bind(&Ctrl(), &SettingUICtrl::OnTosEvent));
     ui->btn_signin->onClick.Add(Bind(&Ctrl(), &SettingUICtrl::LoginEvent));
     ui->btn_mobile->onClick.Add(Bind(&Ctrl(), &SettingUICtrl::MobileEvent));
-    ui->btn_close->onClick.Add(Bind(this, &BaseUI::CtrlCloseUI));
+    ui->btn_close->onClick.Add(Bind(this, &SettingUI::CtrlCloseUI));
     ui->btn_mobile->SetVisible(false);
 }
 
 void SettingUI::UpdataUIInfo() {
-    using Mobile = UI::G006_career::btn_mobile;
     CommonGlobal& common = CommonGlobal::Instance();
     ui->text_version->SetText("Ver: " + Channel::Current().ver());
     ui->btn_signin->SetEnabled(!common.LoginFacebookOrGoogleStatus());
-    const bool isBound = common.BindMobileStatus();
-    ui->btn_mobile->SetTouchable(!isBound);
-    ui->btn_mobile->cont_bindPhone->SetSelectedIndex(isBound ? Mobile::Bindphone_Bind : Mobile::Bindphone_noBind);
+
+    const bool hasPhone = common.BindMobileStatus();
+    ui->btn_mobile->SetTouchable(!hasPhone);
+    ui->btn_mobile->cont_bindPhone->SetSelectedIndex(hasPhone ? btn_mobile::Bindphone_Bind
+                                                              : btn_mobile::Bindphone_noBind);
+
     ui->text_name->SetText(common.GetUserName());
     ui->btn_sound->SetSelected(AudioMgr::Instance().IsOpenEffect());
     ui->btn_music->SetSelected(AudioMgr::Instance().IsOpenBGM());
@@ -49,7 +52,7 @@ void SettingUI::UpdataUIInfo() {
 
 SettingUICtrl::SettingUICtrl() : ScreenCtrl(UICtrlMsg::SettingUI_Open, UICtrlMsg::SettingUI_Close) {}
 
-// Every run begins without music, whatever the last one ended with.
+// Every run begins without music, whatever the player chose in the last one.
 void SettingUICtrl::OnInit() { AudioMgr::Instance().SetIsOpenBGM(false); }
 
 void SettingUICtrl::AddListener() {
@@ -63,12 +66,12 @@ void SettingUICtrl::SetSoundsVolume(bool isOn) { CommonGlobal::Instance().SetSou
 
 void SettingUICtrl::RateUsEvent() {
     uiCtrlDispatcher->Dispatch(UICtrlMsg::C_OpenRateUsUI);
-    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::rateus_ui_click);
+    ChannelMgr::Instance().SendStatisticEvent("rateus_ui_click");
 }
 
 void SettingUICtrl::FeedBackEvent() {
     Channel::Current().feedback("");
-    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::feedback_ui_click);
+    ChannelMgr::Instance().SendStatisticEvent("feedback_ui_click");
 }
 
 void SettingUICtrl::PrivacyPolicyEvent() { platform::Application::OpenUrl(GameConst::PrivacyPolicyLink()); }
@@ -77,12 +80,12 @@ void SettingUICtrl::OnTosEvent() { platform::Application::OpenUrl(GameConst::Ser
 
 void SettingUICtrl::LoginEvent() {
     uiCtrlDispatcher->Dispatch(UICtrlMsg::C_OpenLoginUI);
-    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::login_click_times);
+    ChannelMgr::Instance().SendStatisticEvent("login_click_times");
 }
 
 void SettingUICtrl::MobileEvent() {
     CommonGlobal::Instance().BindingMobile();
-    ChannelMgr::Instance().SendStatisticEvent(StatisticConst::phonenum_ui_click);
+    ChannelMgr::Instance().SendStatisticEvent("phonenum_ui_click");
 }
 
 }  // namespace tarvok

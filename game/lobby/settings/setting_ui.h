@@ -1,4 +1,4 @@
-// The settings window: who is playing, the sound switches, and the ways to rate, write and read the small print.
+// The settings window: who is playing, the sound switches, and the ways to sign in, rate, write and read the terms.
 #pragma once
 
 #include "framework/core/ui/screen_ctrl.h"
@@ -16,8 +16,10 @@ public:
 
 private:
     void SetUIInfo(UIInfo& info) override;
-    void OnOpenBefore(const Payload& args) override;
-    void OnOpen(const Payload&) override { UpdataUIInfo(); }
+    void OnOpenBefore(const Payload& /*args*/) override { InitUICom(); }
+    void OnOpen(const Payload& /*args*/) override { UpdataUIInfo(); }
+
+    void InitUICom();
 };
 
 class SettingUICtrl final : public ScreenCtrl<SettingUI> {

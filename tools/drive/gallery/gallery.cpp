@@ -14,6 +14,7 @@ GalleryScenes AllScenes() {
     GalleryScenes all;
     for (const GalleryScenes& scenes : {
              AppScenes(),
+             LobbyScenes(),
              SocialScenes(),
              SeasonScenes(),
          }) {

@@ -38,6 +38,7 @@ struct GalleryScene {
 using GalleryScenes = std::vector<GalleryScene>;
 
 GalleryScenes AppScenes();
+GalleryScenes LobbyScenes();
 GalleryScenes SocialScenes();
 GalleryScenes SeasonScenes();
 
