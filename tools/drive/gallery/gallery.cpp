@@ -15,6 +15,7 @@ GalleryScenes AllScenes() {
     for (const GalleryScenes& scenes : {
              AppScenes(),
              LobbyScenes(),
+             WorldScenes(),
              SocialScenes(),
              SeasonScenes(),
          }) {

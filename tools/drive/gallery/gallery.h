@@ -39,6 +39,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 
 GalleryScenes AppScenes();
 GalleryScenes LobbyScenes();
+GalleryScenes WorldScenes();
 GalleryScenes SocialScenes();
 GalleryScenes SeasonScenes();
 
