@@ -58,6 +58,8 @@ void SettingUICtrl::OnInit() { AudioMgr::Instance().SetIsOpenBGM(false); }
 void SettingUICtrl::AddListener() {
     OpenOn(ctrlDispatcher, CtrlMsg::OpenSetting);
     Listen(ctrlDispatcher, CtrlMsg::Info_Updated, IfOpen(&SettingUI::UpdataUIInfo));
+    // A sign-in changes the name and the head at once, and the server need not announce that.
+    Listen(ctrlDispatcher, CtrlMsg::BindLoginTokenFinish, IfOpen(&SettingUI::UpdataUIInfo));
 }
 
 void SettingUICtrl::SetBgmVolume(bool isOn) { CommonGlobal::Instance().SetMusicStatus(isOn ? 1 : 0); }
