@@ -18,6 +18,10 @@
 #include "game/ui_bindings/CS611_googleplayCard/bindings.h"
 #include "game/ui_bindings/G001_main/bindings.h"
 #include "game/ui_bindings/G006_career/bindings.h"
+#include "game/ui_bindings/G002_selectionknif/bindings.h"
+#include "game/ui_bindings/G007_chest/bindings.h"
+#include "game/ui_bindings/G008_openchest/bindings.h"
+#include "game/ui_bindings/G014_chesttips/bindings.h"
 #include "game/ui_bindings/G015_gpCardTask/bindings.h"
 #include "game/ui_bindings/G017_christmas/bindings.h"
 #include "game/ui_bindings/G018_lollipopWallet/bindings.h"
@@ -40,6 +44,10 @@ void UI::BindAllPackages() {
     CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
     G001_main::G001_mainBinder::BindAll();
     G006_career::G006_careerBinder::BindAll();
+    G002_selectionknif::G002_selectionknifBinder::BindAll();
+    G007_chest::G007_chestBinder::BindAll();
+    G008_openchest::G008_openchestBinder::BindAll();
+    G014_chesttips::G014_chesttipsBinder::BindAll();
     G015_gpCardTask::G015_gpCardTaskBinder::BindAll();
     G017_christmas::G017_christmasBinder::BindAll();
     G018_lollipopWallet::G018_lollipopWalletBinder::BindAll();
