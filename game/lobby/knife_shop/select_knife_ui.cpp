@@ -16,6 +16,7 @@
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "game/services/statistics/statistic_const.h"
+#include "framework/core/dispatch/preferences_dispatcher.h"
 #include "platform/base/random.h"
 
 namespace tarvok {

@@ -16,6 +16,7 @@ GalleryScenes AllScenes() {
              AppScenes(),
              LobbyScenes(),
              WorldScenes(),
+             ShopScenes(),
              SocialScenes(),
              SeasonScenes(),
          }) {

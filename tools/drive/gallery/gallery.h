@@ -40,6 +40,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 GalleryScenes AppScenes();
 GalleryScenes LobbyScenes();
 GalleryScenes WorldScenes();
+GalleryScenes ShopScenes();
 GalleryScenes SocialScenes();
 GalleryScenes SeasonScenes();
 
