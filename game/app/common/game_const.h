@@ -11,7 +11,8 @@ struct GameConst {
     static std::string PrivacyPolicyLink() { return LinkTo("/privacy"); }
     static std::string ServiceAgreement() { return LinkTo("/tos"); }
 
-    // Relative to the folder of scene-object templates.
+    // The resource path of one of the templates below, which are relative to their folder.
+    static std::string TemplatePath(const char* name) { return std::string("Prefab/") + name; }
     static constexpr const char* bigFlashTemplatePath = "Effect/BigFlash";
     static constexpr const char* diamondsRainTemplatePath = "Effect/eff_diamondRain";
     static constexpr const char* diamondsChest = "Effect/DiamondChest";

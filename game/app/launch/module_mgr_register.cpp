@@ -27,8 +27,11 @@
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
+#include "game/lobby/chest/chest_popups.h"
 #include "game/lobby/chest/key_chest_model.h"
+#include "game/lobby/chest/key_chest_ui.h"
 #include "game/lobby/knife_shop/select_knife_model.h"
+#include "game/lobby/knife_shop/select_knife_ui.h"
 #include "game/lobby/main/main_ui.h"
 #include "game/lobby/main/water_mask_ui.h"
 #include "game/lobby/rate_us/rate_us_ui.h"
@@ -98,7 +101,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<PayPalActivityUICtrl>();
     modules.Add<PayPalActivityRecordUICtrl>();
     modules.Add<PayPalEmailUICtrl>();
+    modules.Add<ChestUICtrl>();
+    modules.Add<ChestTipsUICtrl>();
+    modules.Add<KeyChestUICtrl>();
     modules.Add<MainUICtrl>();
+    modules.Add<SelectKnifeUICtrl>();
     modules.Add<SettingUICtrl>();
     modules.Add<ActivityUICtrl>();
     modules.Add<BasicInfoUICtrl>();

@@ -16,7 +16,7 @@ using platform::ui::Graph;
 constexpr const char* kFlashAnimation = "50007";
 
 SceneObject& Place(Graph& host, const char* templatePath, float scale) {
-    SceneObject& effect = *LobbyScene::Loader().GetCacheSceneObject(templatePath);
+    SceneObject& effect = *LobbyScene::Loader().GetCacheSceneObject(GameConst::TemplatePath(templatePath));
     host.SetNativeObject(&effect);
     effect.SetLocalScale({scale, scale, 1});
     return effect;
