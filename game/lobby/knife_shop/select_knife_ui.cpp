@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/core/dispatch/preferences_dispatcher.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/timer/timer_util.h"
 #include "framework/foundation/time/date_time_mgr.h"
@@ -16,7 +17,6 @@
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "game/services/statistics/statistic_const.h"
-#include "framework/core/dispatch/preferences_dispatcher.h"
 #include "platform/base/random.h"
 
 namespace tarvok {
