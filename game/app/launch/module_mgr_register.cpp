@@ -24,12 +24,19 @@
 #include "game/cash/season/paypal_activity_record_ui.h"
 #include "game/cash/season/paypal_activity_ui_ctrl.h"
 #include "game/cash/season/paypal_email_ui.h"
+#include "game/gameplay/battle/game_play_ui_ctrl.h"
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
+#include "game/gameplay/popups/level_popups.h"
+#include "game/gameplay/results/defeated_ui.h"
+#include "game/gameplay/results/extra_life_ui.h"
+#include "game/gameplay/results/win_model.h"
+#include "game/gameplay/results/win_ui.h"
 #include "game/lobby/chest/chest_popups.h"
 #include "game/lobby/chest/key_chest_model.h"
 #include "game/lobby/chest/key_chest_ui.h"
+#include "game/lobby/fly/fly_ui.h"
 #include "game/lobby/knife_shop/select_knife_model.h"
 #include "game/lobby/knife_shop/select_knife_ui.h"
 #include "game/lobby/main/main_ui.h"
@@ -60,13 +67,21 @@ namespace tarvok {
 
 void ModuleMgrRegister::AutoRegisterModel() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<BossAppearModel>();
+    modules.Add<CashCongratulationModel>();
+    modules.Add<FlyNumberModel>();
+    modules.Add<FlyPropertyModel>();
+    modules.Add<GamePlayModel>();
+    modules.Add<GetChristmasKnifeModel>();
     modules.Add<GPCardTaskModel>();
     modules.Add<PayPalActivityModel>();
     modules.Add<PayPalActivityRecordModel>();
     modules.Add<PayPalEmailModel>();
+    modules.Add<SkipLevelModel>();
     modules.Add<DailyOutPutModel>();
     modules.Add<KeyChestModel>();
     modules.Add<SelectKnifeModel>();
+    modules.Add<WinModel>();
     modules.Add<InfoModel>();
     modules.Add<LoginModel>();
     modules.Add<ActivityModel>();
@@ -97,16 +112,26 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
+    modules.Add<BossAppearUICtrl>();
+    modules.Add<CashCongratulationUICtrl>();
+    modules.Add<FlyNumberUICtrl>();
+    modules.Add<FlyPropertyUICtrl>();
+    modules.Add<GamePlayUICtrl>();
+    modules.Add<GetChristmasKnifeUICtrl>();
     modules.Add<GPCardTaskUICtrl>();
     modules.Add<PayPalActivityUICtrl>();
     modules.Add<PayPalActivityRecordUICtrl>();
     modules.Add<PayPalEmailUICtrl>();
+    modules.Add<SkipLevelUICtrl>();
     modules.Add<ChestUICtrl>();
     modules.Add<ChestTipsUICtrl>();
+    modules.Add<DefeatedUICtrl>();
+    modules.Add<ExtraLifeUICtrl>();
     modules.Add<KeyChestUICtrl>();
     modules.Add<MainUICtrl>();
     modules.Add<SelectKnifeUICtrl>();
     modules.Add<SettingUICtrl>();
+    modules.Add<WinUICtrl>();
     modules.Add<ActivityUICtrl>();
     modules.Add<BasicInfoUICtrl>();
     modules.Add<BroadcastUICtrl>();

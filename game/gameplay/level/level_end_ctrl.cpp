@@ -26,6 +26,8 @@ void LevelEndCtrl::ExtraLifeStage() {
 
 void LevelEndCtrl::RunBalance(LevelStatus status) {
     levelStatus = status;
+    playedLevel = LevelDataCtrl::Instance().CurrentLevelID();
+    playedScore = LevelDataCtrl::Instance().CurrentScore();
     balanceTaskStage = Create<TaskSequence>();
     balanceTaskStage->Add(Bind(this, &LevelEndCtrl::RewardBoxStage))
         .Add(Bind(this, &LevelEndCtrl::ResultStage))

@@ -12,6 +12,9 @@ class LevelEndCtrl final : public BaseCtrl {
 public:
     // `Null` unless a chain is running.
     LevelStatus levelStatus = LevelStatus::Null;
+    // Of the level that has ended. The preferences move on before a chest lets the result screen open.
+    int playedLevel = 0;
+    int playedScore = 0;
 
 private:
     void AddListener() override;
