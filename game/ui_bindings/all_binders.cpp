@@ -4,6 +4,7 @@
 
 #include "game/ui_bindings/C501_invite/bindings.h"
 #include "game/ui_bindings/C502_wakeUp/bindings.h"
+#include "game/ui_bindings/C503_redeem/bindings.h"
 #include "game/ui_bindings/C505_tips/bindings.h"
 #include "game/ui_bindings/C506_rewardAni/bindings.h"
 #include "game/ui_bindings/CS601_taskAchievements/bindings.h"
@@ -17,6 +18,7 @@
 #include "game/ui_bindings/CS609_basicInfo/bindings.h"
 #include "game/ui_bindings/CS611_googleplayCard/bindings.h"
 #include "game/ui_bindings/G000_battle/bindings.h"
+#include "game/ui_bindings/CS613_redeemTip/bindings.h"
 #include "game/ui_bindings/G001_main/bindings.h"
 #include "game/ui_bindings/G003_renewal/bindings.h"
 #include "game/ui_bindings/G004_defeated/bindings.h"
@@ -40,6 +42,7 @@
 void UI::BindAllPackages() {
     C501_invite::C501_inviteBinder::BindAll();
     C502_wakeUp::C502_wakeUpBinder::BindAll();
+    C503_redeem::C503_redeemBinder::BindAll();
     C505_tips::C505_tipsBinder::BindAll();
     C506_rewardAni::C506_rewardAniBinder::BindAll();
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
@@ -53,6 +56,7 @@ void UI::BindAllPackages() {
     CS609_basicInfo::CS609_basicInfoBinder::BindAll();
     CS611_googleplayCard::CS611_googleplayCardBinder::BindAll();
     G000_battle::G000_battleBinder::BindAll();
+    CS613_redeemTip::CS613_redeemTipBinder::BindAll();
     G001_main::G001_mainBinder::BindAll();
     G003_renewal::G003_renewalBinder::BindAll();
     G004_defeated::G004_defeatedBinder::BindAll();

@@ -20,10 +20,17 @@
 #include "game/cash/gp_card/gp_card_exchange_ui.h"
 #include "game/cash/gp_card/gp_card_task_model.h"
 #include "game/cash/gp_card/gp_card_task_ui.h"
+#include "game/cash/redeem/card_models.h"
+#include "game/cash/redeem/gift_wallet_ui.h"
+#include "game/cash/redeem/redeem_ctrl.h"
+#include "game/cash/redeem/redeem_login_ui.h"
+#include "game/cash/redeem/redeem_tip_ui.h"
+#include "game/cash/redeem/redeem_ui.h"
 #include "game/cash/season/paypal_activity_model.h"
 #include "game/cash/season/paypal_activity_record_ui.h"
 #include "game/cash/season/paypal_activity_ui_ctrl.h"
 #include "game/cash/season/paypal_email_ui.h"
+#include "game/cash/trial/paypal_trial_model.h"
 #include "game/gameplay/battle/game_play_ui_ctrl.h"
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/level/level_data_ctrl.h"
@@ -89,6 +96,9 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.Add<CheckInModel>();
     modules.Add<GPCardCongratulationModel>();
     modules.Add<GPCardExchangeModel>();
+    modules.Add<PayPalTrialModel>();
+    modules.Add<GiftCardModel>();
+    modules.Add<PayPalCardModel>();
     modules.Add<TaskAchievementConfigModel>();
 }
 
@@ -107,6 +117,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.Add<ChannelMsg_CommonCtrl>();
     modules.Add<CommonInitCtrl>();
     modules.Add<PreferencesDataReadyCtrl>();
+    modules.Add<RedeemCtrl>();
     modules.Add<TaskAchievementCtrl>();
 }
 
@@ -150,6 +161,10 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<FeedBackUICtrl>();
     modules.Add<FullRateUICtrl>();
     modules.Add<RateUsUICtrl>();
+    modules.Add<GiftWalletUICtrl>();
+    modules.Add<RedeemLoginUICtrl>();
+    modules.Add<RedeemUICtrl>();
+    modules.Add<RedeemTipUICtrl>();
     modules.Add<RewardTransitionUICtrl>();
     modules.Add<TaskAchievenmentUICtrl>();
     modules.Add<TipsUICtrl>();
