@@ -30,7 +30,9 @@
 #include "game/cash/season/paypal_activity_record_ui.h"
 #include "game/cash/season/paypal_activity_ui_ctrl.h"
 #include "game/cash/season/paypal_email_ui.h"
+#include "game/cash/trial/paypal_trial_friends_ui.h"
 #include "game/cash/trial/paypal_trial_model.h"
+#include "game/cash/trial/paypal_trial_ui_ctrl.h"
 #include "game/gameplay/battle/game_play_ui_ctrl.h"
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/level/level_data_ctrl.h"
@@ -97,6 +99,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.Add<GPCardCongratulationModel>();
     modules.Add<GPCardExchangeModel>();
     modules.Add<PayPalTrialModel>();
+    modules.Add<PayPalTrialFriendsModel>();
     modules.Add<GiftCardModel>();
     modules.Add<PayPalCardModel>();
     modules.Add<TaskAchievementConfigModel>();
@@ -158,6 +161,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<InviteUICtrl>();
     modules.Add<ReferralCodeUICtrl>();
     modules.Add<LoadingUICtrl>();
+    modules.Add<PayPalTrialUICtrl>();
+    modules.Add<PayPalTrialFriendsUICtrl>();
     modules.Add<FeedBackUICtrl>();
     modules.Add<FullRateUICtrl>();
     modules.Add<RateUsUICtrl>();

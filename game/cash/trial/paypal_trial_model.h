@@ -10,7 +10,7 @@ struct PayPalTrialFriendInfo {
     std::string uid;
     std::string headUrl;
     std::string userName;
-    std::string inviteCode;
+    std::string inviteCode{};
     int validOnlineTime = 0;
 };
 
