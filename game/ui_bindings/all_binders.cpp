@@ -5,6 +5,7 @@
 #include "game/ui_bindings/C501_invite/bindings.h"
 #include "game/ui_bindings/C502_wakeUp/bindings.h"
 #include "game/ui_bindings/C503_redeem/bindings.h"
+#include "game/ui_bindings/C504_raffle/bindings.h"
 #include "game/ui_bindings/C505_tips/bindings.h"
 #include "game/ui_bindings/C506_rewardAni/bindings.h"
 #include "game/ui_bindings/CS601_taskAchievements/bindings.h"
@@ -44,6 +45,7 @@ void UI::BindAllPackages() {
     C501_invite::C501_inviteBinder::BindAll();
     C502_wakeUp::C502_wakeUpBinder::BindAll();
     C503_redeem::C503_redeemBinder::BindAll();
+    C504_raffle::C504_raffleBinder::BindAll();
     C505_tips::C505_tipsBinder::BindAll();
     C506_rewardAni::C506_rewardAniBinder::BindAll();
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();

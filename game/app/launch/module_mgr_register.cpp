@@ -66,6 +66,11 @@
 #include "game/social/check_in/check_in_ui.h"
 #include "game/social/invite/invite_ui.h"
 #include "game/social/invite/referral_code_ui.h"
+#include "game/social/raffle/lottery_rank_ui.h"
+#include "game/social/raffle/raffle_ctrl.h"
+#include "game/social/raffle/raffle_model.h"
+#include "game/social/raffle/raffle_popups.h"
+#include "game/social/raffle/raffle_ui.h"
 #include "game/social/tasks/task_achievement.h"
 #include "game/social/tasks/task_achievement_ui.h"
 #include "game/social/wake_up/wake_up_ui.h"
@@ -100,6 +105,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.Add<GPCardExchangeModel>();
     modules.Add<PayPalTrialModel>();
     modules.Add<PayPalTrialFriendsModel>();
+    modules.Add<RaffleModel>();
     modules.Add<GiftCardModel>();
     modules.Add<PayPalCardModel>();
     modules.Add<TaskAchievementConfigModel>();
@@ -120,6 +126,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.Add<ChannelMsg_CommonCtrl>();
     modules.Add<CommonInitCtrl>();
     modules.Add<PreferencesDataReadyCtrl>();
+    modules.Add<RaffleCtrl>();
     modules.Add<RedeemCtrl>();
     modules.Add<TaskAchievementCtrl>();
 }
@@ -163,6 +170,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<LoadingUICtrl>();
     modules.Add<PayPalTrialUICtrl>();
     modules.Add<PayPalTrialFriendsUICtrl>();
+    modules.Add<LotteryRankUICtrl>();
+    modules.Add<RaffleRewardPopUICtrl>();
+    modules.Add<RaffleRulesUICtrl>();
+    modules.Add<TicketBannerUICtrl>();
+    modules.Add<RaffleUICtrl>();
     modules.Add<FeedBackUICtrl>();
     modules.Add<FullRateUICtrl>();
     modules.Add<RateUsUICtrl>();
