@@ -36,3 +36,7 @@ tarvok_layer_tests(framework framework sandbox)
 tarvok_layer_tests(sandbox sandbox)
 tarvok_layer_tests(game drive)
 tarvok_tests(journeys drive)
+
+add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
+         python3 -B ${PROJECT_SOURCE_DIR}/tests/window/window_test.py $<TARGET_FILE:tarvok>)
+set_tests_properties(RealWindow PROPERTIES LABELS window TIMEOUT 600 RUN_SERIAL TRUE)

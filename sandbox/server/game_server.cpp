@@ -65,8 +65,10 @@ void GameServer::Receive(ConnectionId id, const Frame& frame) {
     if (found == connections_.end() || rules_.isSilent) return;
 
     Connection& connection = found->second;
-    if (const std::optional<Json> message = ReadMessage(frame, connection.peer.isSecure))
-        Dispatch(connection, *message);
+    const std::optional<Json> message = ReadMessage(frame, connection.peer.isSecure);
+    if (!message) return;
+    if (wiretap_) wiretap_(*message);
+    Dispatch(connection, *message);
 }
 
 std::optional<std::string> GameServer::Fetch(std::string_view path) const {
@@ -89,6 +91,16 @@ void GameServer::ChangeRules(const std::function<void(Rules&)>& change) {
 
 void GameServer::AdvanceClock(std::int64_t seconds) {
     ChangeRules([seconds](Rules& rules) { rules.clockOffset += seconds; });
+}
+
+void GameServer::SendRaw(const Frame& frame) {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [id, connection] : connections_) connection.peer.send(frame);
+}
+
+void GameServer::SetWiretap(std::function<void(const Json&)> wiretap) {
+    const std::scoped_lock lock(mutex_);
+    wiretap_ = std::move(wiretap);
 }
 
 void GameServer::DropConnections() {
@@ -189,6 +201,7 @@ void GameServer::SendPushes(const Request& request, const Connection* caller) {
 
 void GameServer::Send(const Connection& connection, const std::string& type, const Json& data, const std::string& err) {
     const Json message = Json::Object{{"type", type}, {"err", err}, {"data", data}};
+    if (wiretap_) wiretap_(message);
     connection.peer.send(PackFrame(type, message.Dump(), connection.peer.isSecure));
 }
 

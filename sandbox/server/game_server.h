@@ -60,6 +60,10 @@ public:
     void ChangeRules(const std::function<void(Rules&)>& change);
     void AdvanceClock(std::int64_t seconds);
     void DropConnections();
+    // Sends the frame as it is to every connection.
+    void SendRaw(const Frame& frame);
+    // Sees every message that is read or written, under the server's lock.
+    void SetWiretap(std::function<void(const Json& message)> wiretap);
     void SetBalance(PlayerId player, const Currency& currency, double amount);
     double Balance(PlayerId player, const Currency& currency);
     Json Preferences(PlayerId player);
@@ -79,8 +83,7 @@ private:
     void Dispatch(Connection& connection, const Json& message);
     void Serve(Connection& connection, const Route& route, const Json& data);
     void SendPushes(const Request& request, const Connection* caller);
-    static void Send(const Connection& connection, const std::string& type, const Json& data,
-                     const std::string& err = "");
+    void Send(const Connection& connection, const std::string& type, const Json& data, const std::string& err = "");
 
     mutable std::mutex mutex_;
     const GameSettings settings_;
@@ -90,6 +93,7 @@ private:
     std::map<ConnectionId, Connection> connections_;
     ConnectionId lastConnectionId_ = 0;
     std::map<std::string, int> requestCounts_;
+    std::function<void(const Json&)> wiretap_;
 };
 
 }  // namespace sandbox

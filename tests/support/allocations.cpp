@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "tests/support/support.h"
+#include "tests/support/allocations.h"
 
 namespace {
 thread_local size_t allocationCount = 0;

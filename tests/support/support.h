@@ -8,6 +8,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "tests/support/allocations.h"
 
 namespace test {
 
@@ -19,9 +20,6 @@ void RunFrames(int count);
 void RunSeconds(double seconds);
 // Runs frames, giving other threads real time to work, until `isDone` or `realSeconds` have passed.
 bool RunUntil(const std::function<bool()>& isDone, double realSeconds = 20);
-
-// How often this thread calls `operator new` during `work`.
-size_t CountAllocations(const std::function<void()>& work);
 
 using platform::TempFolder;
 

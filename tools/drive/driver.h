@@ -80,6 +80,7 @@ public:
 
     // The world outside the game. There is no `Server` with `launch.server`; the phone's own account is `kPlayer`.
     static constexpr sandbox::PlayerId kPlayer = 1;
+    bool HasServer() const { return server_.has_value(); }
     sandbox::GameServer& Server() { return server_.value().Core(); }
     sandbox::DesktopSdk& Sdk() const { return phone_.Sdk(); }
 

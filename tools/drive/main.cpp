@@ -7,6 +7,7 @@
 #include "platform/base/time.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery/gallery.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Job {
     std::string script;
     std::filesystem::path galleryDir;
     std::string only;
+    int monkeyTouches = 0;
 };
 
 void AddOptions(CLI::App& app, Job& job) {
@@ -26,6 +28,9 @@ void AddOptions(CLI::App& app, Job& job) {
     work->add_option("SCRIPT", job.script, "A file of steps, or - for standard input");
     CLI::Option* gallery =
         work->add_option("--gallery", job.galleryDir, "Save a picture of every screen")->type_name("DIR");
+    work->add_option("--monkey", job.monkeyTouches, "Touch at random, with network trouble mixed in")
+        ->type_name("TOUCHES")
+        ->check(CLI::PositiveNumber);
     app.add_option("--only", job.only, "Only the gallery scenes whose name begins so")
         ->type_name("PREFIX")
         ->needs(gallery);
@@ -48,6 +53,14 @@ bool Run(Job job) {
     if (job.options.launch.dataDir.empty()) job.options.launch.dataDir = scratch.Path();
 
     if (!job.galleryDir.empty()) return drive::SaveGallery(job.options, job.galleryDir, job.only);
+    if (job.monkeyTouches > 0) {
+        drive::Driver driver(job.options);
+        for (const auto& [screen, touches] :
+             drive::RunMonkey(driver, job.monkeyTouches, job.options.seed.value_or(0))) {
+            std::cout << screen << ' ' << touches << '\n';
+        }
+        return true;
+    }
     PlayScript(job);
     return true;
 }

@@ -14,6 +14,7 @@ public:
     void Init() override;
 
     bool HasKnifeInHand() const { return knife.IsAlive(); }
+    const Knife& KnifeInHand() const { return *knife; }
     bool HasKnifeInFlight() const;
 
 private:

@@ -1,0 +1,89 @@
+"""The real program in a real window, worked by real mouse clicks. Run it under xvfb-run.
+
+    window_test.py TARVOK [KILLS]
+"""
+import random
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import closing
+from pathlib import Path
+
+PATIENCE_SECONDS = 120
+WINDOW_SIZE = "360x640"  # Small, since the picture is drawn without a graphics card.
+
+
+class Game:
+    def __init__(self, program, folder):
+        self.log_path = folder / "output.txt"
+        with self.log_path.open("w") as log:
+            self.process = subprocess.Popen(
+                [program, "--data-dir", folder / "data", "--size", WINDOW_SIZE, "--debug"], stdout=log, stderr=log)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+
+    def log(self):
+        return self.log_path.read_text(errors="replace")
+
+    def wait_for(self, text, meanwhile=lambda: None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while text not in self.log():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                sys.exit(f"{self.log()[-4000:]}\nThe log never said: {text}")
+            meanwhile()
+            time.sleep(0.4)
+
+    def click(self):
+        """In the middle, which starts a level in the lobby and throws a knife in a level."""
+        subprocess.run(["xdotool", "search", "--name", "^Tarvok$", "windowfocus", "%1",
+                        "mousemove", "--window", "%1", "180", "400", "click", "1"], check=False)
+
+    def stick_a_knife(self):
+        self.wait_for("RandomCreateKey()", self.click)
+
+    def quit(self):
+        self.process.send_signal(signal.SIGTERM)
+        status = self.process.wait(PATIENCE_SECONDS)
+        failures = [line for line in self.log().splitlines() if line.startswith("error:")]
+        if status != 0 or failures:
+            sys.exit("\n".join(failures) or f"{self.log()[-4000:]}\nExit status {status}")
+
+
+def stored_accounts(folder):
+    with closing(sqlite3.connect(next(folder.rglob("server.db")))) as store:
+        assert store.execute("PRAGMA integrity_check").fetchone() == ("ok",)
+        return store.execute("SELECT uid FROM accounts").fetchall()
+
+
+def main(program, kills="2"):
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = Path(scratch)
+        with Game(program, folder) as game:
+            game.stick_a_knife()
+            game.quit()
+        accounts = stored_accounts(folder)
+
+        for _ in range(int(kills)):
+            with Game(program, folder) as game:
+                deadline = time.monotonic() + random.uniform(0, 4)
+                while time.monotonic() < deadline:
+                    game.click()
+                    time.sleep(0.1)
+                assert game.process.poll() is None, game.log()[-4000:]
+
+        with Game(program, folder) as game:
+            game.stick_a_knife()
+            game.quit()
+        assert len(accounts) == 1 and stored_accounts(folder) == accounts, "The account was not kept"
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
