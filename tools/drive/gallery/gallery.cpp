@@ -19,6 +19,7 @@ GalleryScenes AllScenes() {
              ShopScenes(),
              SocialScenes(),
              SeasonScenes(),
+             RedeemScenes(),
          }) {
         all.insert(all.end(), scenes.begin(), scenes.end());
     }

@@ -43,6 +43,7 @@ GalleryScenes WorldScenes();
 GalleryScenes ShopScenes();
 GalleryScenes SocialScenes();
 GalleryScenes SeasonScenes();
+GalleryScenes RedeemScenes();
 
 // Runs the scenes whose name begins with `only`. False when one of them failed or logged an error.
 bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only = {});
