@@ -25,8 +25,8 @@ python3 -B tools/check_layers.py
 step "UI bindings"
 python3 -B tools/generate_bindings.py --check
 
-step "Asset baker"
-python3 -B tests/tools/baker_test.py
+step "Asset tools"
+python3 -B -m unittest discover -s tests/tools -p '*_test.py'
 
 step "Release build and tests"
 build_and_test release build

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/build_settings.h"
+#include "platform/base/format.h"
 
 namespace tarvok {
 
@@ -33,7 +34,7 @@ struct GameConst {
 
 private:
     static std::string LinkTo(const char* path) {
-        return std::string("https://") + platform::build_settings::kDomain + path;
+        return platform::Format("https://{0}{1}", platform::build_settings::kDomain, path);
     }
 };
 

@@ -112,7 +112,7 @@ void GPCardTaskUI::RefreshGPCardItem() {
     for (int step = 0; step < kStepCount; ++step) {
         Card& card = *gpCardItems[step];
         const bool isReceived = step < model->CurrentProgressIndex();
-        card.cont_gpCard->SetSelectedIndex(isReceived ? Card::Gpcard_Gpcard_received : Card::Gpcard_Gpcard_normal);
+        card.cont_gpCard->SetSelectedIndex(isReceived ? Card::Gpcard_received : Card::Gpcard_normal);
         const std::vector<float>& range = ranges.at(step);
         card.com_gpCard->text_cashNumber->SetText(ToText(RandomRange(range.at(0), range.at(1), step), "F2"));
     }

@@ -37,10 +37,10 @@ private:
 class com_gpCardSmall final : public ui::Panel {
 public:
     static constexpr std::string_view URL = "ui://1m3275uunmye8";
-    static constexpr int Gpcard_Gpcard_normal = 0;
-    static constexpr int Gpcard_Gpcard_received = 1;
-    static constexpr int Gpcard_Gpcard_normal_() { return Gpcard_Gpcard_normal; }
-    static constexpr int Gpcard_Gpcard_received_() { return Gpcard_Gpcard_received; }
+    static constexpr int Gpcard_normal = 0;
+    static constexpr int Gpcard_received = 1;
+    static constexpr int Gpcard_normal_() { return Gpcard_normal; }
+    static constexpr int Gpcard_received_() { return Gpcard_received; }
     static Owned<UI::G015_gpCardTask::com_gpCardSmall> CreateInstance();
 
     Handle<ui::Controller> cont_gpCard;
