@@ -18,6 +18,7 @@ GalleryScenes AllScenes() {
              WorldScenes(),
              ShopScenes(),
              SocialScenes(),
+             RaffleScenes(),
              SeasonScenes(),
              RedeemScenes(),
          }) {

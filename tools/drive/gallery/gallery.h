@@ -42,6 +42,7 @@ GalleryScenes LobbyScenes();
 GalleryScenes WorldScenes();
 GalleryScenes ShopScenes();
 GalleryScenes SocialScenes();
+GalleryScenes RaffleScenes();
 GalleryScenes SeasonScenes();
 GalleryScenes RedeemScenes();
 
