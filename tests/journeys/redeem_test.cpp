@@ -1,10 +1,12 @@
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/foundation/time/date_time_mgr.h"
+#include "framework/net/messages/ws_net_dispatcher.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/common_ui_config.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/protocol/cash_messages.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/list.h"
 #include "sandbox/server/hosts/scripted_player.h"
@@ -60,6 +62,14 @@ protected:
         Game().Run(2);
     }
 
+    void InviteMara() {
+        sandbox::ScriptedPlayer guest(Game().Server(), "Mara's phone");
+        guest.Login();
+        guest.Ask("set_personal", Json::Object{{"nick", "Mara"}});
+        guest.Ask("invited", Json::Object{{"code", Game().Server().InviteCode(drive::Driver::kPlayer)}});
+        Game().Run(1);
+    }
+
     int Count(std::string_view list) { return Game().Get<platform::ui::List>(list).ItemCount(); }
     int Requests(const std::string& type) { return Game().Server().RequestCount(type); }
     double OnServer(const sandbox::Currency& currency) {
@@ -91,6 +101,21 @@ TEST_F(Redeem, TheWindowNeedsConsentAndTheGiftSwitchAndAsksForItsCatalogueOnce) 
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenRedeemUI);
     EXPECT_FALSE(game.IsOpen("RedeemUI"));
     EXPECT_THAT(tips, ElementsAre("Function not open"));
+}
+
+TEST_F(Redeem, AnEmptyCatalogueFallsBackToTheUsOneOnce) {
+    options.rules.country = "BR";
+    drive::Driver& game = OpenWindow(0);
+    EXPECT_EQ(game.Text("RedeemUI/com_giftRedeem/text_country"), "BR");
+    for (const int cards : {18, 0}) {
+        const auto empty = std::make_shared<S2C_gift_list>();
+        empty->data = std::make_shared<S2C_gift_list_data>();
+        WSNetDispatcher::Instance().Dispatch(empty);
+        game.Run(1);
+        EXPECT_EQ(Requests("C2S_gift_list"), 2);
+        EXPECT_EQ(game.Text("RedeemUI/com_giftRedeem/text_country"), "US");
+        EXPECT_EQ(Count("RedeemUI/com_giftRedeem/list_giftRedeem"), cards);
+    }
 }
 
 TEST_F(Redeem, AGiftCardGoesFromTheListToTheWallet) {
@@ -308,11 +333,7 @@ TEST_F(Redeem, TheCashTaskPaysOnceAfterItsTimeAndAFriend) {
     EXPECT_EQ(game.Text("PayPalTrialUI/text_requireCoolingTime"), "( 1/1 )");
     EXPECT_FALSE(game.IsShown("PayPalTrialUI/btn_get"));
 
-    sandbox::ScriptedPlayer guest(game.Server(), "Mara's phone");
-    guest.Login();
-    guest.Ask("set_personal", Json::Object{{"nick", "Mara"}});
-    guest.Ask("invited", Json::Object{{"code", game.Server().InviteCode(drive::Driver::kPlayer)}});
-    game.Run(1);
+    InviteMara();
     openTask();
     game.Run(1);
     game.Tap("PayPalTrialUI/btn_friendList");
@@ -327,6 +348,20 @@ TEST_F(Redeem, TheCashTaskPaysOnceAfterItsTimeAndAFriend) {
     ConfirmAndSignIn();
     EXPECT_THAT(game.Text(kResult), HasSubstr("Congratulations!"));
     EXPECT_EQ(Count("RedeemUI/com_payPalRedeem/list_payPalRedeem"), 5);
+}
+
+TEST_F(Redeem, TheCashTaskCountsTheFriendsOfAnEarlierRun) {
+    CommonUIConfig::PayPalTrialUI = true;
+    options.rules.cashTask = true;
+    EarlierRun([this] {
+        Start();
+        InviteMara();
+    });
+    drive::Driver& game = Start();
+    game.Run(1);
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PayPalTrialUI_Open);
+    game.Run(1);
+    EXPECT_EQ(game.Text("PayPalTrialUI/text_requireFriendsCount"), "( 1/1 )");
 }
 
 }  // namespace

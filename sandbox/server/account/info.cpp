@@ -29,7 +29,12 @@ constexpr Section kSections[] = {
 
 }  // namespace
 
-Json GetInfo(Request& request) { return InfoSections(request, request.Player(), request.Texts("fields")); }
+Json GetInfo(Request& request) {
+    std::vector<std::string> names = request.Texts("fields");
+    // The cash task learns of invited friends from these answers alone, and never asks for them.
+    if (std::ranges::find(names, "paypal_trial") != names.end()) names.emplace_back("invite");
+    return InfoSections(request, request.Player(), names);
+}
 
 Json InfoSections(const Request& request, const Account& player, const std::vector<std::string>& names) {
     Json sections = Json::Object();
