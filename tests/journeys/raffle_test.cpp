@@ -88,7 +88,7 @@ TEST_F(Raffle, TicketsOfEveryKindLeadToADrawAClaimAndTheWinnersList) {
     game.Run(1);
     EXPECT_THAT(game.Text("RaffleUI/com_pend/text_lotteryTime"), testing::MatchesRegex("00:00:[45][0-9]"));
     EXPECT_THAT(PrizeRows("text_percentage"), ElementsAre("5.00%", "13.00%", "27.00%"));
-    game.TapAt(game.Get(Pack(1)).LocalToGlobal(game.Get(Pack(1)).Size() / 2.0f));
+    game.TapAt(game.Get(Pack(1)).GlobalCenter());
     game.WaitUntil(
         "the prize", [&] { return game.IsOpen("RaffleRewardPopUI"); }, kDrawSeconds);
     EXPECT_EQ(Requests("common_raffle_pool_buy_ticket"), 2);

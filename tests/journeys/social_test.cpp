@@ -1,0 +1,180 @@
+#include "framework/core/dispatch/dispatchers.h"
+#include "framework/net/socket/ws_net_mgr.h"
+#include "game/app/common/common_global.h"
+#include "game/app/common/common_ui_config.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/start/common_init_ctrl.h"
+#include "game/social/invite/invited_wake_up_global.h"
+#include "platform/base/time.h"
+#include "platform/ui/widgets/button.h"
+#include "sandbox/server/hosts/scripted_player.h"
+#include "tests/support/journey.h"
+#include "tools/drive/play.h"
+
+namespace tarvok {
+namespace {
+
+using drive::Driver;
+using platform::WallClock;
+
+constexpr int64_t kDay = 24 * 60 * 60;
+constexpr const char* kCheckIn = "CheckInUI/com_bottomStatus/btn_get";
+// The day's tasks come first, and among them the finished ones.
+constexpr const char* kTopTask = "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/0/";
+
+double Diamonds() { return CommonGlobal::Instance().Diamonds(); }
+
+class Social : public test::Journey {
+protected:
+    void OpenFromMenu(std::string_view button) {
+        const std::string path = Format("MainUI/com_setting/{0}", button);
+        if (!Game().IsShown(path)) Game().Tap("MainUI/com_setting/btn_menu");
+        Game().Tap(path);
+    }
+
+    void EnterCode(const std::string& code) {
+        Game().Get("ReferralCodeUI/textp_InputCode").SetText("");
+        Game().Tap("ReferralCodeUI/textp_InputCode");
+        Game().Type(code);
+        Game().Tap("ReferralCodeUI/btn_inviteGo");
+    }
+
+    void TakeReward(int diamonds) {
+        Game().Wait("CommonCongratulationUI");
+        EXPECT_EQ(Game().Text("CommonCongratulationUI/text_content"), Format("You've got {0} Diamonds", diamonds));
+        Game().Tap("CommonCongratulationUI/btn_get");
+        Game().WaitClosed("CommonCongratulationUI");
+        Game().Run(1);
+    }
+
+    bool IsEnabled(const std::string& path) { return Game().Get<platform::ui::Button>(path).IsEnabled(); }
+    std::string TopTask(const char* field) { return Game().Text(std::string(kTopTask) + field); }
+};
+
+TEST_F(Social, AFriendEntersTheCodeAndEarnsTheInviterACommission) {
+    Driver& game = Start();
+    sandbox::ScriptedPlayer inviter(game.Server(), "the inviter's phone");
+    inviter.Login();
+    constexpr sandbox::PlayerId kInviter = Driver::kPlayer + 1;
+    OpenFromMenu("btn_invite");
+    game.Tap("InviteUI/btn_beinvited");
+    game.ExpectError("S2C_invited");
+    for (const std::string& refused : {std::string("NOBODY"), game.Server().InviteCode(Driver::kPlayer)}) {
+        EnterCode(refused);
+        game.Run(1);
+        EXPECT_TRUE(game.IsShown("ReferralCodeUI/text_err"));
+        EXPECT_EQ(Diamonds(), 0);
+    }
+
+    EnterCode(game.Server().InviteCode(kInviter));
+    const int welcome = static_cast<int>(InvitedWakeUpGlobal::Instance().BeInviteReward());
+    TakeReward(welcome);
+    EXPECT_EQ(Diamonds(), welcome);
+    EXPECT_EQ(game.Server().Balance(kInviter, sandbox::kCash), 0.5);
+    EXPECT_FALSE(game.IsOpen("ReferralCodeUI"));
+    EXPECT_FALSE(IsEnabled("InviteUI/btn_beinvited"));
+
+    game.Tap("InviteUI/btn_close");
+    game.Tap("MainUI/gh_gameStart");
+    drive::PlayWin(game);
+    game.Wait("WinUI");
+    game.Tap("WinUI/btn_rewardAd");
+    game.WatchAd();
+    game.Run(5);
+    const int won = static_cast<int>(Diamonds()) - welcome;
+    ASSERT_GE(won, 10);
+    inviter.Ask("invite_wakeup_collect", Json::Object());
+    EXPECT_EQ(game.Server().Balance(kInviter, sandbox::kDiamonds), won / 10);
+}
+
+TEST_F(Social, TheInviterSeesTheFriendArriveAndCollectsOnce) {
+    Driver& game = Start();
+    OpenFromMenu("btn_invite");
+    sandbox::ScriptedPlayer guest(game.Server(), "the guest's phone");
+    guest.Login();
+    guest.Ask("set_personal", Json::Object{{"nick", "Mara"}});
+    guest.Ask("invited", Json::Object{{"code", game.Text("InviteUI/btn_invitationCode/text_invitationCode")}});
+    guest.Ask("update_credit", Json::Object{{"change", 800}});
+    game.Run(1);
+    EXPECT_EQ(game.Text("InviteUI/text_friendNumber"), "1");
+    EXPECT_EQ(CommonGlobal::Instance().Cash(), 0.5);
+
+    game.Tap("InviteUI/btn_wakeUp");
+    game.Run(1);
+    EXPECT_EQ(game.Text("WakeUpUI/list_friendList/0/text_playerName"), "Mara");
+    EXPECT_EQ(game.Text("WakeUpUI/text_pendingReward"), "80");
+    game.Tap("WakeUpUI/btn_free");
+    game.CloseAdEarly();
+    EXPECT_EQ(Diamonds(), 0);
+    game.Tap("WakeUpUI/btn_free");
+    game.WatchAd();
+    TakeReward(80);
+    EXPECT_EQ(Diamonds(), 80);
+    EXPECT_EQ(game.Text("WakeUpUI/list_friendList/0/text_total"), "80");
+    EXPECT_EQ(game.Text("WakeUpUI/text_pendingReward"), "0");
+    EXPECT_FALSE(IsEnabled("WakeUpUI/btn_free"));
+}
+
+TEST_F(Social, ACodeThatCannotBeSentShowsTheError) {
+    Driver& game = Start();
+    OpenFromMenu("btn_invite");
+    game.Tap("InviteUI/btn_beinvited");
+    WSNetMgr::Instance().Close();
+    EnterCode("ABC123");
+    game.Step();
+    EXPECT_TRUE(game.IsShown("ReferralCodeUI/text_err"));
+    EXPECT_FALSE(game.IsOpen("GameLoadingUI"));
+}
+
+TEST_F(Social, AWeekOfCheckInsPaysEachDayOnce) {
+    CommonUIConfig::CheckInUI = true;
+    GameStartConst::openCheckIn = true;
+    GameStartConst::OpenRaffle = false;
+    int total = 0;
+    for (const int reward : {100, 150, 200, 250, 300, 350, 800}) {
+        if (total > 0) WallClock::Shift(kDay);
+        total += reward;
+        EarlierRun([&] {
+            Start().Tap(kCheckIn);
+            if (reward == 800) Game().WatchAd();
+            TakeReward(reward);
+            EXPECT_EQ(Diamonds(), total);
+        });
+    }
+
+    Driver& game = Start();
+    game.Run(1);
+    EXPECT_FALSE(game.IsOpen("CheckInUI"));
+    OpenFromMenu("btn_activity");
+    game.Tap("ActivityUI/list_activity/0/btn_letGo");
+    EXPECT_FALSE(IsEnabled(kCheckIn));
+    EXPECT_EQ(Diamonds(), total);
+}
+
+TEST_F(Social, ADailyTaskIsClaimedAndComesBackTheNextDay) {
+    CommonUIConfig::TaskAchievementUI = true;
+    const auto shareAndClaim = [this] {
+        OpenFromMenu("btn_invite");
+        Game().Tap("InviteUI/btn_shareInvited");
+        Game().Run(2);
+        Game().Tap("InviteUI/btn_close");
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTaskAchievementUI);
+        EXPECT_EQ(TopTask("text_taskProgress"), "1/1");
+        Game().Tap(std::string(kTopTask) + "btn_claim");
+        TakeReward(40);
+        EXPECT_FALSE(IsEnabled(std::string(kTopTask) + "btn_claim"));
+        EXPECT_EQ(Game().Text("TaskAchievenmentUI/list_taskTreeList/0/list_taskList/1/text_taskProgress"), "1/3");
+    };
+    EarlierRun([&] {
+        Start();
+        shareAndClaim();
+        Game().Run(30);
+    });
+    WallClock::Shift(kDay);
+    Start();
+    shareAndClaim();
+    EXPECT_EQ(Diamonds(), 80);
+}
+
+}  // namespace
+}  // namespace tarvok
