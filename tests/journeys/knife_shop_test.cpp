@@ -67,7 +67,7 @@ TEST_F(KnifeShop, AnUnlockedKnifeIsPaidForEquippedAndKept) {
         Game().WaitClosed("SelectKnifeUI");
     });
 
-    Start();
+    StartPastRaffle();
     Enter();
     EXPECT_EQ(Diamonds(), 50);
     EXPECT_THAT(Prefs().UnlockKnifeRecord(), ElementsAre(kFirstKnife, Prefs().SelectKnifeID()));

@@ -177,7 +177,7 @@ TEST_F(Settings, SoundIsRememberedButMusicStartsOff) {
         EXPECT_TRUE(AudioMgr::Instance().IsOpenBGM());
         EXPECT_FALSE(AudioMgr::Instance().IsOpenEffect());
     });
-    Start().Tap("MainUI/btn_head");
+    StartPastRaffle().Tap("MainUI/btn_head");
     EXPECT_FALSE(Game().Get<Button>("SettingUI/btn_music").IsSelected());
     EXPECT_FALSE(Game().Get<Button>("SettingUI/btn_sound").IsSelected());
 }

@@ -25,6 +25,14 @@ protected:
         Launch().WaitForStart();
         return Game();
     }
+    // The day's second start opens the raffle. Gets a player who has not seen it before back to the lobby.
+    drive::Driver& StartPastRaffle() {
+        Start().Tap("RaffleRulesUI/btn_close");
+        Game().Wait("RaffleRewardPopUI");
+        Game().Tap("RaffleRewardPopUI/btn_claim");
+        Game().Tap("RaffleUI/btn_close");
+        return Game();
+    }
     drive::Driver& Game() { return driver_.value(); }
 
     // Launches, plays and quits in another process, before this one launches: the next run finds what that one saved.
