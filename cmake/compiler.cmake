@@ -6,7 +6,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wsuggest-override)
 # g++ 12 reports overlaps and overreads that are not there in optimised std::string code.
-add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow)
+add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow $<$<CONFIG:Release>:-Wno-array-bounds>)
 if(TARVOK_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -14,7 +14,9 @@ using platform::Format;
 using platform::Vec2;
 
 constexpr int kTouchesPerTrouble = 60;
-constexpr int kMostTouchesAway = 1500;  // From the lobby and from play.
+// Away from the lobby and from play: when it starts to look for the way back, and when it gives up.
+constexpr int kHomesickTouches = 150;
+constexpr int kMostTouchesAway = 600;
 constexpr int kSecondsPerDay = 24 * 3600;
 constexpr const char* kTexts[] = {"", "7", "ABC123", "player@example.com", "{0} [color=", "名字"};
 
@@ -44,6 +46,7 @@ private:
     }
 
     void Touch() {
+        if (touchesAway_ > kHomesickTouches) return game_.TapAt(AnyButton().value_or(AnyPoint()));
         if (platform::ui::Stage::Instance().Focus() && OneIn(2)) {
             return game_.Type(kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))]);
         }
@@ -53,12 +56,21 @@ private:
         game_.TapAt(OneIn(4) ? point : AnyButton().value_or(point));
     }
 
-    // Buttons are small, and blind touches would seldom get deep into the game.
-    std::optional<Vec2> AnyButton() {
+    std::vector<std::string> ButtonsInReach() const {
         std::vector<std::string> paths = platform::Split(game_.Tree(), '\n');
         std::erase_if(paths, [this](const std::string& path) {
             return !platform::Contains(path, "/btn_") || path.ends_with('"') || !game_.CanTap(path);
         });
+        return paths;
+    }
+
+    // Buttons are small, and blind touches would seldom get deep into the game.
+    std::optional<Vec2> AnyButton() {
+        std::vector<std::string> paths = ButtonsInReach();
+        // The top bar only ever leads further away.
+        if (touchesAway_ > kHomesickTouches) {
+            std::erase_if(paths, [](const std::string& path) { return path.starts_with("BasicInfoUI/"); });
+        }
         if (paths.empty()) return std::nullopt;
         return game_.Get(paths[random_.Range(0, static_cast<int>(paths.size()))]).GlobalCenter();
     }
@@ -82,7 +94,8 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& reason) const {
-        throw Error(Format("{0} (open: {1})", reason, platform::Join(game_.OpenScreens(), ", ")));
+        throw Error(Format("{0} (open: {1}; in reach: {2})", reason, platform::Join(game_.OpenScreens(), ", "),
+                           platform::Join(ButtonsInReach(), ", ")));
     }
 
     Driver& game_;
