@@ -3,6 +3,7 @@
 #include "framework/core/log/log_util.h"
 #include "framework/resources/media/audio_mgr.h"
 #include "game/app/messages/ctrl_msg.h"
+#include "game/app/messages/game_play_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/config/common_vo_static.h"
 #include "game/gameplay/base/gameplay_const.h"
@@ -84,6 +85,9 @@ void ExtraLifeUI::AdExtraLifeEvent() {
 }
 
 ExtraLifeUICtrl::ExtraLifeUICtrl() : ScreenCtrl(UICtrlMsg::ExtraLifeUI_Open, UICtrlMsg::ExtraLifeUI_Close) {}
+
+// A knife can strike while the skip video runs; the count-down must not lose the level that the video then wins.
+void ExtraLifeUICtrl::AddListener() { CloseOn(GamePlayDispatcher::Instance(), GamePlayMsg::LevelWin); }
 
 void ExtraLifeUICtrl::OnOpening(const Payload&) { ChannelMgr::Instance().PreloadVideoAd(); }
 

@@ -38,6 +38,7 @@ public:
     bool extraLifeStatus = false;  // The video is showing.
 
 private:
+    void AddListener() override;
     void OnOpening(const Payload& args) override;
     void OnClosed() override { extraLifeStatus = false; }
     void AdExtraLifeCallback(bool isSuccess);

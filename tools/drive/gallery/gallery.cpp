@@ -15,6 +15,7 @@ GalleryScenes AllScenes() {
     for (const GalleryScenes& scenes : {
              AppScenes(),
              LobbyScenes(),
+             BattleScenes(),
              WorldScenes(),
              ShopScenes(),
              SocialScenes(),

@@ -39,6 +39,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 
 GalleryScenes AppScenes();
 GalleryScenes LobbyScenes();
+GalleryScenes BattleScenes();
 GalleryScenes WorldScenes();
 GalleryScenes ShopScenes();
 GalleryScenes SocialScenes();
