@@ -8,6 +8,8 @@
 #include "framework/foundation/crypto/symmetric_ciphers.h"
 #include "framework/foundation/storage/path_util.h"
 #include "framework/net/socket/ws_net_mgr.h"
+#include "framework/resources/loaders/asset_loader.h"
+#include "framework/resources/res_mgr.h"
 #include "platform/assets/resources.h"
 #include "platform/base/immortal.h"
 
@@ -31,7 +33,9 @@ std::optional<std::string> ReadServerCopy() {
 }
 
 std::string ReadBuiltInCopy(const std::string& assetPath) {
-    return platform::Resources::Require<platform::TextAsset>(assetPath)->Text();
+    const auto asset = ResMgr::Loader().SyncLoadTextAsset(assetPath);
+    if (!asset) throw Error(Format("There is no built-in configuration file {0}", assetPath));
+    return asset->Text();
 }
 
 }  // namespace
