@@ -2,11 +2,15 @@
 #include "framework/foundation/time/date_time_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/config/common_vo_static.h"
+#include "game/gameplay/board/on_board_knife.h"
+#include "game/gameplay/board/spin_board_system.h"
+#include "game/gameplay/game_ctrl.h"
 #include "game/lobby/knife_shop/select_knife_model.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "platform/ui/widgets.h"
 #include "sandbox/server/account/currency.h"
 #include "tests/support/journey.h"
+#include "tools/drive/play.h"
 
 namespace tarvok {
 namespace {
@@ -33,6 +37,15 @@ protected:
     auto LargeKnife() { return Game().Get<platform::ui::Loader>(Shop("com_knife/icon")).GetSprite(); }
     auto KnifeIn(int id) { return Game().Get<platform::ui::Loader>(Cell(id) + "/gld_knife").GetSprite(); }
 
+    // Starts the level from the lobby and sticks one knife; gives the picture of that knife in the board.
+    auto ThrowKnife() {
+        Game().Tap("MainUI/gh_gameStart");
+        Game().WaitClosed("MainUI");
+        drive::StickKnife(Game());
+        const auto& stuck = GameCtrl::Instance().spinBoardSystem->Board().OnBoardKnifes().back();
+        return stuck->sceneObject->Child("KnifeSprite").GetComponent<platform::SpriteRenderer>().sprite;
+    }
+
     std::vector<int> LitKnives() {
         std::vector<int> lit;
         for (const auto& row : GetModel<SelectKnifeModel>().vOList) {
@@ -43,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(KnifeShop, AnUnlockedKnifeIsPaidForEquippedAndKept) {
+TEST_F(KnifeShop, AnUnlockedKnifeIsPaidForEquippedThrownAndKept) {
     options.rules.newPlayer.diamonds = 300;
     EarlierRun([this] {
         Start();
@@ -63,8 +76,11 @@ TEST_F(KnifeShop, AnUnlockedKnifeIsPaidForEquippedAndKept) {
             EXPECT_THAT(LitKnives(), ElementsAre(id));
             EXPECT_EQ(LargeKnife(), KnifeIn(id));
         }
+        const auto wonPicture = KnifeIn(won);
+        EXPECT_NE(wonPicture, KnifeIn(kFirstKnife));
         Game().Tap(Shop("btn_home"));
         Game().WaitClosed("SelectKnifeUI");
+        EXPECT_EQ(ThrowKnife(), wonPicture);
     });
 
     StartPastRaffle();

@@ -75,7 +75,7 @@ void WinUI::ShowRewardPage() {
     platform::ui::Controller& look = *ui->btn_rewardAd->cont_bgstatus;
     const int page = Ctrl().times - kFirstDressedTimes;
     if (page >= 0 && page < look.PageCount()) look.SetSelectedIndex(page);
-    ShowEffect(*ui->gh_bigFlash, GameConst::bigFlashTemplatePath, kFlashScale).GetComponent<Armature>().Play("50007");
+    ShowBigFlash(*ui->gh_bigFlash, kFlashScale);
 }
 
 void WinUI::Update() { Ctrl().bonus.Dress(*ui->btn_ad); }

@@ -6,14 +6,15 @@
 #include "framework/core/timer/timer_util.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/game_const.h"
+#include "game/app/common/ui_effects.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/config/common_vo_static.h"
-#include "game/lobby/chest/chest_effects.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "game/services/statistics/statistic_const.h"
+#include "platform/animation/armature.h"
 #include "platform/ui/packages.h"
 
 namespace tarvok {
@@ -90,7 +91,7 @@ void SmallChestGCtrl::OnFreshView() {
     ui->cont_rewardBg->SetSelectedIndex(data->IsBig() ? ui->Rewardbg_more : ui->Rewardbg_less);
     ui->gld_chest->SetUrl(platform::ui::Packages::ItemUrl(kPackage, PictureOf(*data)));
     ui->text_reward->SetText(AmountText(*data));
-    if (!ui->gh_reward->NativeObject()) ChestEffects::PlayFlash(*ui->gh_reward, kButtonFlashScale);
+    if (!ui->gh_reward->NativeObject()) ShowBigFlash(*ui->gh_reward, kButtonFlashScale);
 }
 
 void KeyChestUI::SetUIInfo(UIInfo& info) {
@@ -201,7 +202,8 @@ void KeyChestUI::InitChestRewardAni(const ChectBoxReward& reward) {
     stage.text_rewardNumber->SetVisible(false);
     stage.text_rewardNumber->SetText("+" + ToText(reward.rewardNumber));
     const ChestOpening opening = OpeningOf(reward);
-    ChestEffects::PlayChest(*stage.gh_reward, opening.templatePath, opening.animation, kChestScale);
+    SceneObject& chest = ShowEffect(*stage.gh_reward, opening.templatePath, kChestScale);
+    chest.GetComponent<platform::Armature>().Play(opening.animation, 1);
 
     const auto fountain = reward.IsCash() ? &KeyChestUI::AddMoneyParticle : &KeyChestUI::AddDiamondsParticle;
     Timers().AddTimer(GameConst::rainDelayTime,
@@ -212,18 +214,18 @@ void KeyChestUI::InitChestRewardAni(const ChectBoxReward& reward) {
 }
 
 void KeyChestUI::AddDiamondsParticle() {
-    ChestEffects::PlayParticles(*ui->com_chestAni->gh_rain, GameConst::diamondsBigChestParticle);
+    ShowEffect(*ui->com_chestAni->gh_rain, GameConst::diamondsBigChestParticle);
     ShowChestRewardNumber();
 }
 
 void KeyChestUI::AddMoneyParticle() {
-    ChestEffects::PlayParticles(*ui->com_chestAni->gh_rain, GameConst::moneyBigChestParticle);
+    ShowEffect(*ui->com_chestAni->gh_rain, GameConst::moneyBigChestParticle);
     ShowChestRewardNumber();
 }
 
 void KeyChestUI::AddBigFlash() {
     platform::ui::Graph& host = *ui->com_chestAni->gh_bigFlash;
-    if (!host.NativeObject()) ChestEffects::PlayFlash(host, kBigFlashScale);
+    if (!host.NativeObject()) ShowBigFlash(host, kBigFlashScale);
 }
 
 void KeyChestUI::DisposeChestRewardAni() {
