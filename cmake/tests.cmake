@@ -40,3 +40,5 @@ tarvok_tests(journeys drive)
 add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
          python3 -B ${PROJECT_SOURCE_DIR}/tests/window/window_test.py $<TARGET_FILE:tarvok>)
 set_tests_properties(RealWindow PROPERTIES LABELS window TIMEOUT 600 RUN_SERIAL TRUE)
+set_source_files_properties(tests/journeys/hot_update_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS TARVOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

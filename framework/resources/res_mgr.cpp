@@ -3,11 +3,13 @@
 #include "framework/core/dispatch/dispatchers.h"
 #include "framework/core/log/log_util.h"
 #include "framework/core/messages/app_msg.h"
+#include "framework/resources/bundles/ab_pak.h"
 #include "framework/resources/loaders/asset_loader.h"
 #include "framework/resources/loaders/load_pipeline_mgr.h"
 #include "framework/resources/loaders/resources_loader.h"
 #include "framework/resources/media/audio_mgr.h"
 #include "framework/resources/media/graphics_mgr.h"
+#include "platform/assets/bundle.h"
 #include "platform/assets/resources.h"
 #include "platform/base/immortal.h"
 #include "platform/ui/packages.h"
@@ -78,6 +80,18 @@ std::vector<std::string> ResMgr::GetCacheAssetsInfo() const { return PathsOf(ass
 std::vector<std::string> ResMgr::GetDynamicAssetsCacheInfo() const { return PathsOf(assetsDynamicCacheDict); }
 
 void ResMgr::AddUIPackage(std::string_view path) { platform::ui::Packages::Add(path); }
+void ResMgr::AddUIPackage(platform::Bundle& bundle) {
+    for (const std::string& path : bundle.Catalog().Paths({}, "package")) {
+        platform::ui::Packages::Add(bundle.Catalog(), path);
+    }
+}
+
+std::string ResMgr::GetABPakName(std::string_view assetPath) { return ABPakUtil::GetABPak(assetPath); }
+
+ResMgr::PakAndAssetName ResMgr::GetPakAndAssetName(std::string_view assetPath) {
+    return {GetABPakName(assetPath), std::string(assetPath.substr(assetPath.rfind('/') + 1))};
+}
+
 void ResMgr::UnloadAssetObj(const platform::Asset& asset) { platform::Resources::Unload(asset); }
 
 std::shared_ptr<platform::AsyncOperation> ResMgr::GCAssets(bool /*isSystemGC*/) {

@@ -10,11 +10,13 @@
 
 namespace platform {
 class AsyncOperation;
-}
+class Bundle;
+}  // namespace platform
 
 namespace banyox {
 
 class AssetLoader;
+struct ABDecryptMap;
 
 class ResMgr final : public BaseMgr<ResMgr>, public TypedLoads {
 public:
@@ -58,6 +60,19 @@ public:
     std::vector<std::string> GetDynamicAssetsCacheInfo() const;
 
     void AddUIPackage(std::string_view path);
+    void AddUIPackage(platform::Bundle& bundle);
+
+    // Where an asset lies on the bundle path.
+    struct PakAndAssetName {
+        std::string abPakName;
+        std::string assetName;
+    };
+    static std::string GetABPakName(std::string_view assetPath);
+    static PakAndAssetName GetPakAndAssetName(std::string_view assetPath);
+
+    // What `ResourcesLoader::DecryptSyncLoad` reads; for a build that sets `IsUseEncryptTexture` to fill.
+    std::shared_ptr<ABDecryptMap> textureDecryptABMap;
+    std::shared_ptr<platform::Bundle> textureDecryptAB;
 
     // The built-in resources need neither of these two hooks.
     void Unload(std::string_view /*path*/) {}

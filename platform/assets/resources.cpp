@@ -1,5 +1,6 @@
 #include "platform/assets/resources.h"
 
+#include "platform/assets/bundle.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -44,6 +45,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string path, AssetCat
 std::shared_ptr<Asset> Resources::LoadDependency(std::string_view path, AssetCatalog::TypeTest accepts) {
     AssetCatalog* own = AssetCatalog::Loading();
     auto asset = own ? own->Load(path, accepts) : nullptr;
+    if (!asset && own && own != &Catalog()) asset = Bundle::LoadFromAny(path, accepts);
     return asset ? asset : Catalog().Load(path, accepts);
 }
 

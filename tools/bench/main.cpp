@@ -1,7 +1,5 @@
 // tarvok-bench: measures the game, and prints one "name value" line a figure. Each run of the game has a process of
 // its own. Time the release build, on an idle machine.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +12,7 @@
 #include "game/gameplay/knife/knife_system.h"
 #include "platform/base/files.h"
 #include "platform/base/time.h"
+#include "platform/device/memory_use.h"
 #include "platform/device/window.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
@@ -45,11 +44,7 @@ double Percentile(std::vector<double> samples, double share) {
     return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
-double ResidentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
+double ResidentMegabytes() { return static_cast<double>(platform::MemoryUse::Now().resident) / (1 << 20); }
 
 double FrameMilliseconds(const std::function<void()>& frame) {
     const auto start = Clock::now();

@@ -4,10 +4,8 @@
 namespace banyox {
 
 struct AppGlobal {
-  static inline bool IsLoginSucceed =
-      false; // The current connection is logged in.
-  static inline bool IsGameStart =
-      false; // The start-up scene has finished. Never cleared.
+    static inline bool IsLoginSucceed = false;  // The current connection is logged in.
+    static inline bool IsGameStart = false;     // The start-up scene has finished. Never cleared.
 };
 
-} // namespace banyox
+}  // namespace banyox

@@ -6,6 +6,8 @@
 #include "framework/core/launch/engine_event_system.h"
 #include "framework/core/launch/launcher_const.h"
 #include "framework/core/log/log_util.h"
+#include "framework/foundation/diagnostics/log_viewer.h"
+#include "framework/resources/components/scene_components.h"
 #include "platform/base/immortal.h"
 #include "platform/base/time.h"
 
@@ -28,11 +30,19 @@ void EngineLauncher::OnCreate() {
     LogUtil::LogFormat("[EngineLauncher]Launch Time:{0}", platform::Time::RealtimeSinceStartup());
     SingletonComponentSimple::OnCreate();
     KeepAliveUtil::SetKeepAlive(*this);
+    RegisterSceneComponents();
     PreApp::InitEngineEventSystem();
     StartLauncherProcess();
 }
 
-void EngineLauncher::InitLog() { LogUtil::EnableLog(LauncherConst::IsEnabledDebugLog); }
+void EngineLauncher::InitLog() {
+    LogUtil::EnableLog(LauncherConst::IsEnabledDebugLog);
+    if (!LauncherConst::IsShowLogViewer) return;
+    SceneObject& viewer = SceneObject::Create("LogViewer", &Owner());
+    viewer.SetActive(LauncherConst::IsEnabledDebugLog);
+    LogViewer = viewer.AddComponent<banyox::LogViewer>();
+    LogUtil::Log("[EngineLauncher]Init LogViewer");
+}
 
 void EngineLauncher::StartLauncherProcess() {
     AppInfoParser::Init();

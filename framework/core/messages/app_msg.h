@@ -10,8 +10,8 @@ inline constexpr MsgId NULL_ = 0;
 
 // Life cycle. Regained focus and the end of a pause travel as MainThreadMsg.
 inline constexpr MsgId App_Quit = 1;
-inline constexpr MsgId App_Focus_False = 2; // false
-inline constexpr MsgId App_Pause_True = 3;  // true
+inline constexpr MsgId App_Focus_False = 2;  // false
+inline constexpr MsgId App_Pause_True = 3;   // true
 
 // Start-up.
 inline constexpr MsgId System_AssetsInitComplete = 100;
@@ -22,15 +22,15 @@ inline constexpr MsgId System_ConfigInitError = 103;
 // Requests for the shared screens, sent by App.
 inline constexpr MsgId UI_DisplayLoadingUI = 200;
 inline constexpr MsgId UI_HideLoadingUI = 201;
-inline constexpr MsgId UI_SetLoadingUIInfo = 202;          // text
-inline constexpr MsgId UI_SetLoadingUIProgress = 203;      // whole percent
-inline constexpr MsgId UI_LoadingUIProgressComplete = 204; // 100
-inline constexpr MsgId UI_DisplayWaitTimeUI = 205; // WaitTimeActionClass
+inline constexpr MsgId UI_SetLoadingUIInfo = 202;           // text
+inline constexpr MsgId UI_SetLoadingUIProgress = 203;       // whole percent
+inline constexpr MsgId UI_LoadingUIProgressComplete = 204;  // 100
+inline constexpr MsgId UI_DisplayWaitTimeUI = 205;          // WaitTimeActionClass
 inline constexpr MsgId UI_DisplayWaitUI = 206;
 inline constexpr MsgId UI_HideWaitUI = 207;
-inline constexpr MsgId UI_ShowTipsUI = 208;         // text
-inline constexpr MsgId UI_ShowAffirmUI = 209;       // AffirmRequest
-inline constexpr MsgId UI_ShowPlatformTipsUI = 210; // text
+inline constexpr MsgId UI_ShowTipsUI = 208;          // text
+inline constexpr MsgId UI_ShowAffirmUI = 209;        // AffirmRequest
+inline constexpr MsgId UI_ShowPlatformTipsUI = 210;  // text
 
 // Reserved for a plain socket connection.
 inline constexpr MsgId TcpServer_ConnectNoNetwork = 1000;
@@ -71,6 +71,6 @@ inline constexpr MsgId UIEvent_ClickUp = 2011;
 // Input.
 inline constexpr MsgId KeyCode_Home = 3000;
 inline constexpr MsgId KeyCode_Escape = 3001;
-inline constexpr MsgId WorldRaycast_EnableChange = 6000; // bool
+inline constexpr MsgId WorldRaycast_EnableChange = 6000;  // bool
 
-} // namespace banyox::AppMsg
+}  // namespace banyox::AppMsg

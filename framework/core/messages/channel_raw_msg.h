@@ -10,15 +10,13 @@ inline constexpr MsgId BASE = 0;
 inline constexpr MsgId NULL_ = 0;
 
 // Account.
-inline constexpr MsgId OnAccountKitMobile = 1; // the verified phone number
-inline constexpr MsgId OnLoginBindToken = 2;   // JSON text
+inline constexpr MsgId OnAccountKitMobile = 1;  // the verified phone number
+inline constexpr MsgId OnLoginBindToken = 2;    // JSON text
 
 // Device and sharing.
-inline constexpr MsgId ShareSuccess = 100; // bool
-inline constexpr MsgId NetworkStatusChanged_True =
-    101; // bool: the network is available
-inline constexpr MsgId NetworkStatusChanged_False =
-    102; // bool: the network is available
+inline constexpr MsgId ShareSuccess = 100;                // bool
+inline constexpr MsgId NetworkStatusChanged_True = 101;   // bool: the network is available
+inline constexpr MsgId NetworkStatusChanged_False = 102;  // bool: the network is available
 inline constexpr MsgId SendAdwords = 103;
 
 // Ads. The payload is the SDK's text argument.
@@ -33,6 +31,6 @@ inline constexpr MsgId OnVideoAdClosed = 207;
 inline constexpr MsgId OnAdEvent = 208;
 
 // Purchases.
-inline constexpr MsgId OnHandlePurchase = 300; // JSON text
+inline constexpr MsgId OnHandlePurchase = 300;  // JSON text
 
-} // namespace banyox::ChannelRawMsg
+}  // namespace banyox::ChannelRawMsg

@@ -3,8 +3,10 @@
 #include "framework/core/app/app_const.h"
 #include "framework/core/app/device_const.h"
 #include "framework/core/log/log_util.h"
+#include "framework/foundation/diagnostics/assist_app_console.h"
 #include "framework/foundation/storage/serialize_util.h"
 #include "framework/net/net_const.h"
+#include "framework/resources/components/transform_extend.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 
@@ -14,6 +16,26 @@ void AssistDebugMgr::Init() {
     BaseComponentMgr::Init();
     EnableDebugLog();
     PrintDeviceInfo();
+    AssistSetting();
+}
+
+void AssistDebugMgr::AssistSetting() {
+    SetAssistConsole();
+    SetAssistAppProfiler();
+}
+
+void AssistDebugMgr::SetAssistConsole() {
+    if (!AppConst::IsDebugMode || !AppConst::IsEnableAssistAppConsole) return;
+    LogUtil::Log("[AssistDebugMgr]Init AssistConsole");
+    SceneObject::Create("AssistConsole", &Owner()).AddComponent<AssistAppConsole>();
+}
+
+void AssistDebugMgr::SetAssistAppProfiler() {
+    if (!AppConst::IsDebugMode || !AppConst::IsEnableGUI || !AppConst::IsEnableAssistAppProfiler) return;
+    LogUtil::Log("[AssistDebugMgr]Init AssistAppProfiler");
+    SceneObject& overlay = SceneObject::Create("AssistAppProfiler", &Owner());
+    overlay.SetLayer(LayerMaskConst::UI);
+    overlay.AddComponent<AssistAppProfiler>();
 }
 
 void AssistDebugMgr::EnableDebugLog() { LogUtil::EnableLog(AppConst::IsEnabledDebugLog, &SerializeUtil::ToJson<Json>); }

@@ -1,4 +1,4 @@
-// The first manager to start: it sets the log switch and writes the device report.
+// The first manager to start: it sets the log switch, writes the device report and creates the on-screen tools.
 #pragma once
 
 #include "framework/core/singleton/base_mgr.h"
@@ -11,6 +11,10 @@ public:
 
     void EnableDebugLog();
     void PrintDeviceInfo();
+    // Each creates its tool when `AppConst` asks for it.
+    void SetAssistConsole();
+    void SetAssistAppProfiler();
+    void AssistSetting();
 };
 
 }  // namespace banyox

@@ -1,6 +1,8 @@
 #include "framework/resources/loaders/resources_loader.h"
 
 #include "framework/core/log/log_util.h"
+#include "framework/resources/bundles/ab_decrypt_util.h"
+#include "framework/resources/res_mgr.h"
 #include "platform/assets/resources.h"
 
 namespace banyox {
@@ -18,6 +20,12 @@ AssetPtr ResourcesLoader::Fetch(const std::string& assetPath, UAssetType kind, A
     AssetPtr asset;
     Guarded("ResourcesLoader", [&] { asset = Resources::Catalog().Load(assetPath, type); });
     return CheckAsset(ConvertAsset(std::move(asset), kind), assetPath);
+}
+
+AssetPtr ResourcesLoader::FetchDecrypted(const std::string& assetPath, AssetTypeTest type) {
+    const ResMgr& mgr = ResMgr::Instance();
+    if (!mgr.textureDecryptAB || !mgr.textureDecryptABMap) throw Error("There is no texture bundle");
+    return CheckAsset(mgr.textureDecryptAB->Load(mgr.textureDecryptABMap->pathMapDict.at(assetPath), type), assetPath);
 }
 
 Routine ResourcesLoader::AsyncLoad(ResLoadRequest request, AssetTypeTest type) {

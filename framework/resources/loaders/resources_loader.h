@@ -4,6 +4,7 @@
 #include "framework/core/app/app_obj_const.h"
 #include "framework/core/singleton/singleton_component.h"
 #include "framework/resources/loaders/asset_types.h"
+#include "platform/assets/asset_catalog.h"
 
 namespace banyox {
 
@@ -15,7 +16,14 @@ public:
                  bool isSync) override;
     AssetPtr Fetch(const std::string& assetPath, UAssetType kind, AssetTypeTest type) override;
 
+    // From the resource manager's texture bundle; throws while that has none.
+    template <class T>
+    std::shared_ptr<T> DecryptSyncLoad(const std::string& assetPath) {
+        return std::dynamic_pointer_cast<T>(FetchDecrypted(assetPath, &platform::AssetCatalog::IsA<T>));
+    }
+
 private:
+    static AssetPtr FetchDecrypted(const std::string& assetPath, AssetTypeTest type);
     static Routine AsyncLoad(ResLoadRequest request, AssetTypeTest type);
     static AssetPtr CheckAsset(AssetPtr asset, std::string_view path);
 };

@@ -17,12 +17,15 @@
 #include "framework/foundation/time/date_time_mgr.h"
 #include "framework/net/http/http_mgr.h"
 #include "framework/net/socket/ws_net_mgr.h"
+#include "framework/resources/bundles/asset_bundle_mgr.h"
 #include "framework/resources/camera/camera_mgr.h"
 #include "framework/resources/loaders/load_pipeline_mgr.h"
 #include "framework/resources/media/audio_mgr.h"
 #include "framework/resources/media/graphics_mgr.h"
+#include "framework/resources/media/screenshot_mgr.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/resources/update/version_mgr.h"
+#include "framework/resources/update/version_update_mgr.h"
 #include "game/app/launch/module_mgr_register.h"
 #include "game/app/scenes/loading_scenes.h"
 #include "game/app/scenes/main_scene.h"
@@ -39,9 +42,10 @@ namespace {
 // The order of start-up and of disposal.
 void RegisterManager() {
     GlobalMgr::Instance()
-        .AddMgrs<AssistDebugMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr,
+        .AddMgrs<AssistDebugMgr, AssetBundleMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr,
                  LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr, StepRoutineMgr,
-                 HttpMgr, SceneSwitchMgr, TickUpdateMgr, TimerMgr, UIMgr, WorldSpaceMgr, ChannelMgr, PreferencesMgr>();
+                 HttpMgr, SceneSwitchMgr, ScreenshotMgr, TickUpdateMgr, TimerMgr, UIMgr, VersionUpdateMgr,
+                 WorldSpaceMgr, ChannelMgr, PreferencesMgr>();
 }
 
 namespace SceneMgrRegister {
@@ -84,6 +88,12 @@ void RegisterPermanentAssets() {
     ResMgr::Instance().SetPermanentAssets(std::move(shaders));
 }
 
+void RegisterStaticAssetBundle() {
+    for (const char* name : {"atlas/common.bytes", "shared/staticshared.bytes", "shared/skeletonlibshared.bytes"}) {
+        AssetBundleMgr::Instance().AddStaticAssetBundle(name);
+    }
+}
+
 void RegisterProtoLogIgnore() {
     WSNetMgr::Instance().RegisterC2SProtoLogIgnore(WSNetMsg::C2S_heartbeat);
     WSNetMgr::Instance().RegisterS2CProtoLogIgnore(WSNetMsg::S2C_heartbeat);
@@ -98,6 +108,7 @@ void AppBaseRegister::Register() {
 
 void AppRegister::Register() {
     RegisterPermanentAssets();
+    RegisterStaticAssetBundle();
     UIMgr::Instance().RegisterFont("Univia Pro");
     RegisterProtoLogIgnore();
 }

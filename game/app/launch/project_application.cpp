@@ -1,4 +1,5 @@
 #include "game/app/launch/project_application.h"
+#include "framework/resources/bundles/ab_pak.h"
 
 #include "framework/core/app/app_const.h"
 #include "framework/core/app/app_obj_const.h"
@@ -72,6 +73,7 @@ void ProjectApplication::Enable() {
 
 void ProjectApplication::InitDefine() {
     AppConst::Init();
+    ABPakConst::Init();
     ColorConst::Init();
 }
 

@@ -6,6 +6,6 @@
 namespace tarvok::ChannelMsg {
 
 inline constexpr MsgId BASE = 1000;
-inline constexpr MsgId OnLoginBindToken = 1000; // FirebaseUserInfo
+inline constexpr MsgId OnLoginBindToken = 1000;  // FirebaseUserInfo
 
-} // namespace tarvok::ChannelMsg
+}  // namespace tarvok::ChannelMsg

@@ -10,7 +10,7 @@ inline constexpr MsgId NULL_ = 0;
 
 // Login and game start.
 inline constexpr MsgId Login_Succeed = 1;
-inline constexpr MsgId Login_ReloginWaitDelay = 2; // whole seconds
+inline constexpr MsgId Login_ReloginWaitDelay = 2;  // whole seconds
 inline constexpr MsgId Login_ReloginWaitDelayEnd = 3;
 inline constexpr MsgId Login_ReloginSucceed = 4;
 inline constexpr MsgId Preferences_Inited = 5;
@@ -20,9 +20,9 @@ inline constexpr MsgId Game_StartBefore = 8;
 inline constexpr MsgId Game_Start = 9;
 
 // Module changes.
-inline constexpr MsgId Module_InviteCountChange = 100; // the count
+inline constexpr MsgId Module_InviteCountChange = 100;  // the count
 inline constexpr MsgId Module_GiftSwitchChange = 101;
-inline constexpr MsgId Module_RankCommissionChange = 102; // the commission list
+inline constexpr MsgId Module_RankCommissionChange = 102;  // the commission list
 
 // Play.
 inline constexpr MsgId BASE_PLAY = 50000;
@@ -31,8 +31,8 @@ inline constexpr MsgId Play_NoExtraLife = 50002;
 inline constexpr MsgId Play_ExtraLife = 50003;
 inline constexpr MsgId Play_NextBalanceStage = 50004;
 inline constexpr MsgId Play_GameOver = 50005;
-inline constexpr MsgId Knife_Select = 50006;       // the chosen knife item
-inline constexpr MsgId Chest_ConfirmChest = 50007; // the chest's data
+inline constexpr MsgId Knife_Select = 50006;        // the chosen knife item
+inline constexpr MsgId Chest_ConfirmChest = 50007;  // the chest's data
 inline constexpr MsgId Chest_GetKeys = 50008;
 inline constexpr MsgId Chest_NoGetKeys = 50009;
 
@@ -40,7 +40,7 @@ inline constexpr MsgId Chest_NoGetKeys = 50009;
 inline constexpr MsgId CtrlMsg_Default = 190000;
 inline constexpr MsgId NewDays = 190001;
 inline constexpr MsgId NewMonth = 190002;
-inline constexpr MsgId ClaimTaskAchievement = 190003; // the task's table row
+inline constexpr MsgId ClaimTaskAchievement = 190003;  // the task's table row
 inline constexpr MsgId UpdataTaskAchivenmentUI = 190004;
 inline constexpr MsgId BindLoginTokenFinish = 190005;
 inline constexpr MsgId BindMobileFinish = 190006;
@@ -49,7 +49,7 @@ inline constexpr MsgId DailyChallengeStart = 190008;
 inline constexpr MsgId DailyChallengeFinish = 190009;
 inline constexpr MsgId DailyChallengeWin = 190010;
 inline constexpr MsgId DailyChallengeLose = 190011;
-inline constexpr MsgId AddBroadcast = 190012; // the ticker line
+inline constexpr MsgId AddBroadcast = 190012;  // the ticker line
 inline constexpr MsgId EnableReconect = 190013;
 inline constexpr MsgId EnableBroadcast = 190014;
 inline constexpr MsgId NextGameStartProcess = 190015;
@@ -68,9 +68,9 @@ inline constexpr MsgId NextRafflePopupsProcess = 191002;
 inline constexpr MsgId RafflePopupsProcessFinish = 191003;
 inline constexpr MsgId FreshRaffleExtraInfo = 191005;
 inline constexpr MsgId FreshRaffleHistoryInfo = 191006;
-inline constexpr MsgId BuyTicketMsg = 191007; // the ticket pack's index
+inline constexpr MsgId BuyTicketMsg = 191007;  // the ticket pack's index
 inline constexpr MsgId FreshRaffleInfoMsg = 191008;
-inline constexpr MsgId GetFreeOrADTicketMsg = 191009; // bool: paid by an ad
+inline constexpr MsgId GetFreeOrADTicketMsg = 191009;  // bool: paid by an ad
 inline constexpr MsgId GetRaffleRewardMsg = 191010;
 inline constexpr MsgId ReqRaffleBasicInfo = 191011;
 inline constexpr MsgId ReqRaffleExtraInfo = 191012;
@@ -99,4 +99,4 @@ inline constexpr MsgId OpenRaffle = 195007;
 inline constexpr MsgId OpenRaffleRules = 195008;
 inline constexpr MsgId OpenRaffleReward = 195009;
 
-} // namespace tarvok::CtrlMsg
+}  // namespace tarvok::CtrlMsg

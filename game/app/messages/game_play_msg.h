@@ -20,7 +20,7 @@ inline constexpr MsgId LevelFailed = 30006;
 
 // Knives.
 inline constexpr MsgId ShootKnife = 30100;
-inline constexpr MsgId KnifeOnSpinBoard = 30101; // the knife's position
-inline constexpr MsgId KnifeOnKnife = 30102;     // the knife's position
+inline constexpr MsgId KnifeOnSpinBoard = 30101;  // the knife's position
+inline constexpr MsgId KnifeOnKnife = 30102;      // the knife's position
 
-} // namespace tarvok::GamePlayMsg
+}  // namespace tarvok::GamePlayMsg

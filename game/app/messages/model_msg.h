@@ -13,4 +13,4 @@ inline constexpr MsgId Database_UpdateUSD = 1;
 inline constexpr MsgId Database_UpdateCredit = 2;
 inline constexpr MsgId Database_UpdateGPCard = 3;
 
-} // namespace tarvok::ModelMsg
+}  // namespace tarvok::ModelMsg

@@ -7,4 +7,4 @@ inline constexpr int Main = 0;
 inline constexpr int Lobby = 1;
 inline constexpr int GamePlay = 2;
 
-} // namespace tarvok::SceneConst
+}  // namespace tarvok::SceneConst

@@ -10,9 +10,8 @@ inline constexpr MsgId BASE = 0;
 inline constexpr MsgId NULL_ = 0;
 
 // Version prompt.
-inline constexpr MsgId UpdateUI_ShowNeed =
-    1; // the update information and the cancel action
-inline constexpr MsgId UpdateUI_ShowMust = 2; // the update information
+inline constexpr MsgId UpdateUI_ShowNeed = 1;  // the update information and the cancel action
+inline constexpr MsgId UpdateUI_ShowMust = 2;  // the update information
 
 // Common screens.
 inline constexpr MsgId BASE_CommonUI = 10000;
@@ -66,11 +65,11 @@ inline constexpr MsgId C_OpenGiftWalletUI = 10047;
 inline constexpr MsgId C_CloseGiftWalletUI = 10048;
 inline constexpr MsgId Ctrl_LoadingOpen = 10049;
 inline constexpr MsgId Ctrl_LoadingClose = 10050;
-inline constexpr MsgId C_OpenTipsUI = 10051; // text
+inline constexpr MsgId C_OpenTipsUI = 10051;  // text
 inline constexpr MsgId C_CloseTipsUI = 10052;
 inline constexpr MsgId WaterMaskUI_Open = 10053;
 inline constexpr MsgId WaterMaskUI_Close = 10054;
-inline constexpr MsgId TicketBannerUI_Open = 10055; // number of tickets
+inline constexpr MsgId TicketBannerUI_Open = 10055;  // number of tickets
 inline constexpr MsgId TicketBannerUI_Close = 10056;
 inline constexpr MsgId RaffleRulesUI_Open = 10057;
 inline constexpr MsgId RaffleRulesUI_Close = 10058;
@@ -96,7 +95,7 @@ inline constexpr MsgId GamePlayUI_Open = 40000;
 inline constexpr MsgId GamePlayUI_Close = 40001;
 inline constexpr MsgId GamePlayUI_Refresh = 40002;
 inline constexpr MsgId GamePlayUI_RefreshKey = 40003;
-inline constexpr MsgId GamePlayUI_FlyPayPal = 40004; // float amount
+inline constexpr MsgId GamePlayUI_FlyPayPal = 40004;  // float amount
 inline constexpr MsgId SkipLevelUI_Open = 40100;
 inline constexpr MsgId SkipLevelUI_Close = 40101;
 inline constexpr MsgId BossAppearUI_Open = 40200;
@@ -114,7 +113,7 @@ inline constexpr MsgId PayPalActivityUI_Close = 40701;
 inline constexpr MsgId PayPalActivityAddPayPalCard = 40702;
 inline constexpr MsgId PayPalActivityAddCandy = 40703;
 inline constexpr MsgId RefreshCandyAndPayPal = 40704;
-inline constexpr MsgId PayPalActivity_RedeemCard = 40705; // e-mail address
+inline constexpr MsgId PayPalActivity_RedeemCard = 40705;  // e-mail address
 inline constexpr MsgId PayPalActivityRecordUI_Open = 40800;
 inline constexpr MsgId PayPalActivityRecordUI_Close = 40801;
 inline constexpr MsgId GetChristmasKnifeUI_Open = 40900;
@@ -144,4 +143,4 @@ inline constexpr MsgId SelectKnifeUI_Close = 50016;
 inline constexpr MsgId ChestTipsUI_Open = 50017;
 inline constexpr MsgId ChestTipsUI_Close = 50018;
 
-} // namespace tarvok::UICtrlMsg
+}  // namespace tarvok::UICtrlMsg

@@ -14,6 +14,7 @@
 #include "framework/resources/loaders/load_pipeline_mgr.h"
 #include "framework/resources/media/audio_mgr.h"
 #include "framework/resources/res_mgr.h"
+#include "framework/resources/update/version_update_mgr.h"
 #include "game/app/info/info_ctrl.h"
 #include "game/app/launch/project_application.h"
 #include "game/app/login/login_ctrl.h"
@@ -79,7 +80,8 @@ void MainScene::StartUpAppProcess() {
     BaseChannel& sdk = Channel::Current();
     CrashReportSDK::SetInfo((sdk.debug() ? "debug_" : "") + sdk.lang(), sdk.ver(), sdk.aid());
     CrashReportSDK::Init(AppProjectInfo_Frame::CrashReportAppIDForAndroid);
-    InitAssets();
+    if (AppConst::IsDevelopMode) return InitAssets();
+    VersionUpdateMgr::Instance().StartUpProcess(Bind(this, &MainScene::InitAssets));
 }
 
 void MainScene::InitAssets() {

@@ -44,25 +44,13 @@ void PayPalActivityRecordUI::OnBind() {
 }
 
 void PayPalActivityRecordUI::OnOpen(const Payload& /*args*/) {
-    InitRecordItemList();
+    recordItems.Attach(*ui->list_lollipopWalletList);
     RefreshDisplay();
 }
 
-void PayPalActivityRecordUI::InitRecordItemList() {
-    ui->list_lollipopWalletList->itemRenderer = Bind(this, &PayPalActivityRecordUI::RenderActivityListItem);
-}
-
 void PayPalActivityRecordUI::RefreshDisplay() {
-    ui->list_lollipopWalletList->SetItemCount(static_cast<int>(model->AllRecordInfos.size()));
+    recordItems.Show(model->AllRecordInfos);
     ui->GetChild("empty").SetVisible(model->AllRecordInfos.empty());
-}
-
-Owned<PayPalActivityRecordGCtrl> PayPalActivityRecordUI::NewActivityItem(const Handle<Object>& cell) {
-    return Create<PayPalActivityRecordGCtrl>(cell);
-}
-
-void PayPalActivityRecordUI::RenderActivityListItem(int index, platform::ui::Panel& cell) {
-    recordItems.Get(&cell)->SetData(model->AllRecordInfos.at(index));
 }
 
 void PayPalActivityRecordProxy::AddServerListener() {

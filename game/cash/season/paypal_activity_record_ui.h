@@ -4,7 +4,7 @@
 #include "framework/core/module/base_model.h"
 #include "framework/core/ui/g_ctrl.h"
 #include "framework/core/ui/screen_ctrl.h"
-#include "framework/foundation/containers/compatable_values.h"
+#include "game/app/common/list_rows.h"
 #include "game/ui_bindings/G018_lollipopWallet/bindings.h"
 
 namespace tarvok {
@@ -49,12 +49,8 @@ private:
     void OnBind() override;
     void OnOpen(const Payload& args) override;
 
-    void InitRecordItemList();
-    static Owned<PayPalActivityRecordGCtrl> NewActivityItem(const Handle<Object>& cell);
-    void RenderActivityListItem(int index, platform::ui::Panel& cell);
-
     Handle<PayPalActivityRecordModel> model;
-    CompatableValues<Handle<Object>, Owned<PayPalActivityRecordGCtrl>> recordItems{NewActivityItem};
+    ListRows<PayPalActivityRecordGCtrl> recordItems;
 };
 
 class PayPalActivityRecordProxy final : public Object, private Subscriber {

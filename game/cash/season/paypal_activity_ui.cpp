@@ -15,8 +15,6 @@ constexpr int kTextLinePage = 1;
 
 }  // namespace
 
-void PayPalActivityItemGCtrl::Init(PayPalActivityUICtrl& ctrl) { uiCtrl = ctrl; }
-
 void PayPalActivityItemGCtrl::InitUI() {
     ui->btn_exchange->onClick.Add(Bind(this, &PayPalActivityItemGCtrl::OnExchangeClick));
     conditionItems = {ui->com_condition1, ui->com_condition2, ui->com_condition3};
@@ -71,7 +69,7 @@ std::string PayPalActivityItemGCtrl::GetColoredDesc(bool isAchieved, std::string
 
 void PayPalActivityItemGCtrl::OnExchangeClick() {
     LogUtil::LogFormat("OnExchangeClick {0}, isAllMissionAchieved: {1}", activityConfig->id, isAllMissionAchieved);
-    if (isAllMissionAchieved) uiCtrl->ExchangePayPalCard(activityConfig);
+    if (isAllMissionAchieved) GetCtrl<PayPalActivityUICtrl>().ExchangePayPalCard(activityConfig);
 }
 
 void PayPalActivityUI::SetUIInfo(UIInfo& info) {
@@ -86,30 +84,16 @@ void PayPalActivityUI::OnBind() {
 }
 
 void PayPalActivityUI::OnOpen(const Payload& /*args*/) {
-    InitActivityItemList();
+    activityItems.Attach(*ui->list_paypalItems);
     RefreshDisplay();
 }
 
-void PayPalActivityUI::InitActivityItemList() {
-    ui->list_paypalItems->itemRenderer = Bind(this, &PayPalActivityUI::RenderActivityListItem);
-}
-
 void PayPalActivityUI::RefreshDisplay() {
-    payPalConfigs = PayPalActivityVOModel::Instance().GetList();
+    auto payPalConfigs = PayPalActivityVOModel::Instance().GetList();
     std::erase_if(payPalConfigs, [this](const auto& card) { return model->IsPayPalActivityExchanged(*card); });
-    ui->list_paypalItems->SetItemCount(static_cast<int>(payPalConfigs.size()));
+    activityItems.Show(payPalConfigs);
     ui->com_lollipopNum->text_num->SetText(ToText(PreferencesMgr::Instance().PaypalActivity_CandyNumber(), "N0"));
     ui->text_ppCard->SetText(ToText(model->PayPalCard(), "F2"));
-}
-
-Owned<PayPalActivityItemGCtrl> PayPalActivityUI::NewActivityItem(const Handle<Object>& cell) {
-    return Create<PayPalActivityItemGCtrl>(cell);
-}
-
-void PayPalActivityUI::RenderActivityListItem(int index, platform::ui::Panel& cell) {
-    PayPalActivityItemGCtrl& item = *activityItems.Get(&cell);
-    item.Init(Ctrl());
-    item.SetData(payPalConfigs.at(index));
 }
 
 }  // namespace tarvok

@@ -5,7 +5,7 @@
 
 #include "framework/core/ui/base_ui.h"
 #include "framework/core/ui/g_ctrl.h"
-#include "framework/foundation/containers/compatable_values.h"
+#include "game/app/common/list_rows.h"
 #include "game/cash/season/paypal_activity_model.h"
 #include "game/ui_bindings/G017_christmas/bindings.h"
 
@@ -18,7 +18,6 @@ class PayPalActivityItemGCtrl final : public GCtrl<UI::G017_christmas::com_ppcar
 public:
     using GCtrl::GCtrl;
 
-    void Init(PayPalActivityUICtrl& ctrl);
     void SetData(const Payload& data) override;
 
 private:
@@ -36,7 +35,6 @@ private:
     std::shared_ptr<PayPalActivityVO> activityConfig;
     std::array<Handle<ConditionItem>, 3> conditionItems;
     Handle<PayPalActivityModel> activityModel;
-    Handle<PayPalActivityUICtrl> uiCtrl;
     bool isAllMissionAchieved = false;  // And the balance covers the price.
 };
 
@@ -52,13 +50,8 @@ private:
     void OnBind() override;
     void OnOpen(const Payload& args) override;
 
-    void InitActivityItemList();
-    static Owned<PayPalActivityItemGCtrl> NewActivityItem(const Handle<Object>& cell);
-    void RenderActivityListItem(int index, platform::ui::Panel& cell);
-
     Handle<PayPalActivityModel> model;
-    CompatableValues<Handle<Object>, Owned<PayPalActivityItemGCtrl>> activityItems{NewActivityItem};
-    std::vector<std::shared_ptr<PayPalActivityVO>> payPalConfigs;  // The cards shown.
+    ListRows<PayPalActivityItemGCtrl> activityItems;
 };
 
 }  // namespace tarvok

@@ -21,6 +21,7 @@ GalleryScenes AllScenes() {
              SocialScenes(),
              RaffleScenes(),
              SeasonScenes(),
+             DeveloperScenes(),
              RedeemScenes(),
          }) {
         all.insert(all.end(), scenes.begin(), scenes.end());

@@ -45,6 +45,7 @@ GalleryScenes ShopScenes();
 GalleryScenes SocialScenes();
 GalleryScenes RaffleScenes();
 GalleryScenes SeasonScenes();
+GalleryScenes DeveloperScenes();
 GalleryScenes RedeemScenes();
 
 // Runs the scenes whose name begins with `only`. False when one of them failed or logged an error.
