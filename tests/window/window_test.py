@@ -80,7 +80,7 @@ def main(program, kills="2"):
                 assert game.process.poll() is None, game.log()[-4000:]
 
         with Game(program, folder) as game:
-            game.stick_a_knife()
+            game.wait_for("[MainScene]ShowScene")
             game.quit()
         assert len(accounts) == 1 and stored_accounts(folder) == accounts, "The account was not kept"
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/knife/knife.h"
 #include "game/gameplay/knife/knife_system.h"
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/device/memory_use.h"
@@ -78,6 +79,8 @@ drive::DriverOptions OptionsFor(const platform::TempFolder& folder) {
 
 void WinLevels(Driver& game, int first, int last) {
     for (int level = first; level <= last; ++level) {
+        // A full key bar would put the chests between the levels.
+        tarvok::LevelDataCtrl::Instance().SetCurrentKeyCount(0);
         drive::StartLevel(level);
         drive::PlayWin(game);
         game.Run(0.5);
@@ -197,7 +200,6 @@ int main() {
     // The same driver for the game and the floor, with no display and no waiting for one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::Log::SetEnabled(false);
 
     const platform::TempFolder scratch;
     const auto floorFile = scratch.Path() / "floor";

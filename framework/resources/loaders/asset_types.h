@@ -64,12 +64,11 @@ AssetPtr ConvertAsset(AssetPtr asset, UAssetType kind);
 Handle<SceneObject> InstantiateAsset(const AssetPtr& asset);
 
 // The kinds whose loads hand over the asset itself, each named after its class.
-#define BANYOX_ASSET_KINDS(KIND)                                                                                    \
-    KIND(Template)                                                                                                  \
-    KIND(Sprite)                                                                                                    \
-    KIND(Texture)                                                                                                   \
-    KIND(AudioClip) KIND(TextAsset) KIND(Material) KIND(Shader) KIND(Font) KIND(VideoClip) KIND(AnimatorController) \
-        KIND(DataAsset)
+// clang-format off
+#define BANYOX_ASSET_KINDS(KIND)                                                                        \
+    KIND(Template) KIND(Sprite) KIND(Texture) KIND(AudioClip) KIND(TextAsset) KIND(Material) KIND(Shader) \
+    KIND(Font) KIND(VideoClip) KIND(AnimatorController) KIND(DataAsset)
+// clang-format on
 
 // Gives a loader `LoadX(path, callback, isSync)` and `SyncLoadX(path)` for every kind, over two untyped operations.
 // A callback may run inside the call or on a later frame. A missing asset is logged, and handed over as null.
