@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "desktop/phone.h"
+#include "platform/audio/audio.h"
 #include "platform/device/window.h"
 #include "sandbox/server/hosts/embedded_server.h"
 
@@ -11,6 +12,7 @@ namespace {
 void Play(const desktop::LaunchOptions& options) {
     desktop::Phone phone(options);
     const auto window = platform::Window::Open("Tarvok");
+    platform::Audio::Attach(platform::OpenAudioDevice());
     std::optional<sandbox::EmbeddedServer> localServer;
     if (options.server.empty()) localServer.emplace(desktop::Phone::ServerFolder());
 

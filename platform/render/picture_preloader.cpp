@@ -1,4 +1,5 @@
 #include "platform/render/picture_preloader.h"
+#include "platform/device/memory_use.h"
 
 #include "platform/assets/resources.h"
 #include "platform/base/error.h"
@@ -13,7 +14,11 @@ void PicturePreloader::Start() {
 
 void PicturePreloader::Advance(RenderDevice& device) {
     if (decoding_ && decoding_->IsPrefetching()) return;
-    if (decoding_) kept_.emplace_back(std::move(decoding_))->Upload(device);
+    if (decoding_) {
+        kept_.emplace_back(std::move(decoding_))->Upload(device);
+        // Decoding leaves large holes in the heap.
+        if (waiting_.empty()) TrimHeap();
+    }
     if (waiting_.empty()) return;
 
     const std::string file = std::move(waiting_.front());

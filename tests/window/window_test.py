@@ -2,6 +2,7 @@
 
     window_test.py TARVOK [KILLS]
 """
+import os
 import random
 import signal
 import sqlite3
@@ -19,9 +20,12 @@ WINDOW_SIZE = "360x640"  # Small, since the picture is drawn without a graphics 
 class Game:
     def __init__(self, program, folder):
         self.log_path = folder / "output.txt"
+        self.sound_path = folder / "sound.raw"
+        environment = {**os.environ, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound_path)}
         with self.log_path.open("w") as log:
             self.process = subprocess.Popen(
-                [program, "--data-dir", folder / "data", "--size", WINDOW_SIZE, "--debug"], stdout=log, stderr=log)
+                [program, "--data-dir", folder / "data", "--size", WINDOW_SIZE, "--debug"],
+                stdout=log, stderr=log, env=environment)
 
     def __enter__(self):
         return self
@@ -68,7 +72,9 @@ def main(program, kills="2"):
         folder = Path(scratch)
         with Game(program, folder) as game:
             game.stick_a_knife()
+            time.sleep(0.5)
             game.quit()
+            assert any(game.sound_path.read_bytes()), "The game made no sound"
         accounts = stored_accounts(folder)
 
         for _ in range(int(kills)):

@@ -120,8 +120,24 @@ void MeasureLogic() {
     Print("tap_to_motion_frames", FramesFromTouchToMotion(game));
 }
 
-double SlowestFirstOpening(Driver& game) {
+// The game in a window, as far as its lobby.
+struct DrawnGame {
+    DrawnGame() {
+        // As a display would: frames left to queue up in the driver would count as the game's memory.
+        Engine::Join(FramePhase::Cleanup, platform::Bind(&FinishDrawing));
+        game.WaitForStart();
+    }
+
+    platform::TempFolder folder;
+    Driver game{OptionsFor(folder)};
+    std::unique_ptr<platform::Window> window = platform::Window::Open("Tarvok");
+};
+
+void MeasureFirstOpenings() {
     namespace Msg = tarvok::UICtrlMsg;
+    DrawnGame drawn;
+    Driver& game = drawn.game;
+    drive::StartLevel(1);
     double slowest = 0;
     // Each screen's closing message follows its opening one.
     for (const banyox::MsgId open :
@@ -136,7 +152,7 @@ double SlowestFirstOpening(Driver& game) {
         banyox::UICtrlDispatcher::Instance().Dispatch(open + 1);
         game.Run(0.5);
     }
-    return slowest;
+    Print("screen_open_max_ms", slowest);
 }
 
 struct Floor {
@@ -145,16 +161,13 @@ struct Floor {
 };
 
 void MeasureDrawing(const Floor& floor) {
-    const platform::TempFolder folder;
-    Driver game(OptionsFor(folder));
-    const auto window = platform::Window::Open("Tarvok");
-    game.WaitForStart();
-    drive::StartLevel(1);
-    Print("screen_open_max_ms", SlowestFirstOpening(game));
+    DrawnGame drawn;
+    Driver& game = drawn.game;
     WinLevels(game, 1, 10);
     Print("rss_over_floor_mb", ResidentMegabytes() - floor.megabytes);
 
     // Busy: the frames just after each knife lands, with its dust, flash and shake.
+    tarvok::LevelDataCtrl::Instance().SetCurrentKeyCount(0);
     drive::StartLevel(kBusyLevel);
     std::vector<double> frames;
     int drawCalls = 0;
@@ -203,7 +216,8 @@ int main() {
 
     const platform::TempFolder scratch;
     const auto floorFile = scratch.Path() / "floor";
-    if (!Succeeds(MeasureLogic) || !Succeeds([&] { MeasureFloor(floorFile); })) return 1;
+    if (!Succeeds(MeasureLogic) || !Succeeds(MeasureFirstOpenings) || !Succeeds([&] { MeasureFloor(floorFile); }))
+        return 1;
     Floor floor;
     std::ifstream(floorFile) >> floor.milliseconds >> floor.megabytes;
     return Succeeds([&] { MeasureDrawing(floor); }) ? 0 : 1;
