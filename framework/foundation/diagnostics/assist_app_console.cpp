@@ -36,7 +36,7 @@ constexpr float kOverlayFontSize = 20;
 Color Lit(bool isOn) { return isOn ? Color::White() : kGrey; }
 int64_t Mebibytes(int64_t bytes) { return bytes >> 20; }
 
-// Averaged over the frames in which it is asked for.
+// Averaged over the frames in which it is asked for, so a tool asks in every frame.
 float SmoothedDelta() {
     constexpr float kNewShare = 0.2f;
     static float smoothed = platform::Time::UnscaledDelta();
@@ -185,6 +185,7 @@ void AssistAppProfiler::OnStart() {
 
 void AssistAppProfiler::OnUpdate() {
     collector_.Drain([this](LogData& entry) { hasSeenError_ |= entry.Type() == std::string_view("Error"); });
+    SmoothedDelta();
     deltaTime += platform::Time::Delta();
     if (deltaTime < updateTime) return;
     deltaTime = 0;
