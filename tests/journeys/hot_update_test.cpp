@@ -118,10 +118,8 @@ TEST_F(HotUpdate, AnUpdateThatFailsLeavesTheOldAssetsAndIsTakenUpAgain) {
         const std::string content = platform::ReadFile(served / file);
         fs::remove(served / file);
         EXPECT_FALSE(Update());
-        if (platform::Contains(file, ".txt")) {
-            WriteFile(served / file, "<html>");
-            EXPECT_FALSE(Update());
-        }
+        WriteFile(served / file, platform::Contains(file, ".txt") ? "<html>" : content.substr(0, content.size() / 2));
+        EXPECT_FALSE(Update());
         EXPECT_EQ(KnifeName(), "Old");
         WriteFile(served / file, content);
     }
@@ -146,6 +144,37 @@ TEST_F(HotUpdate, BundlesAreSharedCountedAndReleasedWithTheirLastUser) {
     EXPECT_EQ(Bundles().GetLoadedABsInfo().size(), 2u);
     Bundles().UnloadAsset("prefab/board.bytes", true);
     EXPECT_THAT(Bundles().GetLoadedABsInfo(), IsEmpty());
+}
+
+TEST_F(HotUpdate, ASweepSparesStaticBundlesAndThoseWithWaitingRequests) {
+    ASSERT_TRUE(Update());
+    Bundles().AddStaticAssetBundle("sprite/dot.bytes");
+    AssetBundleLoader::Instance().SyncLoadAssetBundle(kKnives);
+    AssetBundleLoader::Instance().SyncLoadAssetBundle("prefab/board.bytes");
+    bool isServed = false;
+    From(kKnives).LoadObject("Dagger", BindUnowned([&](const AssetPtr& asset) { isServed = asset != nullptr; }));
+    Bundles().UnloadNullReferenceAB();
+    EXPECT_TRUE(Bundles().GetLoadedAssetBundle(kKnives));
+    EXPECT_FALSE(Bundles().GetLoadedAssetBundle("prefab/board.bytes"));
+    Game().Run(0.2);
+    EXPECT_TRUE(isServed);
+
+    Bundles().UnloadAsset(kKnives, true);
+    Bundles().UnloadNullReferenceAB();
+    ASSERT_EQ(Bundles().GetLoadedABsInfo().size(), 1u);
+    EXPECT_EQ(Bundles().GetLoadedABsInfo()[0]->abName, "sprite/dot.bytes");
+}
+
+TEST_F(HotUpdate, AMissingManifestIsLoggedAndRequestsCompleteWithNone) {
+    const test::LogCapture log;
+    Game().ExpectError("");
+    bool isInitialised = false;
+    Bundles().InitAssetBundle(BindUnowned([&] { isInitialised = true; }));
+    EXPECT_TRUE(isInitialised);
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Cannot open the bundle")));
+    int nones = 0;
+    From(kKnives).LoadObject("Dagger", BindUnowned([&](const AssetPtr& asset) { nones += !asset; }));
+    EXPECT_EQ(nones, 1);
 }
 
 TEST_F(HotUpdate, ATruncatedDependencyCompletesItsRequestsWithNone) {

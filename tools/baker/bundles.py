@@ -12,6 +12,7 @@ The output folder is laid out as the asset server serves it, and as a package sh
 """
 
 import argparse
+import graphlib
 import hashlib
 import io
 import json
@@ -94,6 +95,14 @@ def group_by_bundle(resources):
     return groups
 
 
+def refuse_cycles(manifest):
+    """A bundle opens only after those it needs, so bundles that need each other would never load."""
+    try:
+        graphlib.TopologicalSorter(manifest).prepare()
+    except graphlib.CycleError as error:
+        raise ValueError(f"these bundles need each other: {' <- '.join(error.args[1])}") from None
+
+
 def build_bundles(assets, platform):
     """File name -> bytes, for every file of the platform folder."""
     groups = group_by_bundle(json.loads((assets / "index.json").read_bytes())["resources"])
@@ -105,6 +114,7 @@ def build_bundles(assets, platform):
         built[bundle] = pack(entries, {name: (assets / name).read_bytes() for name in names})
         mentioned = set().union(*(mentioned_paths(assets, entry) for entry in entries))
         manifest[bundle] = sorted({home[path] for path in mentioned if path in home} - {bundle})
+    refuse_cycles(manifest)
 
     entry = {"path": "Manifest", "kind": "manifest", "file": "manifest.json"}
     built[platform] = pack([entry], {entry["file"]: json.dumps(manifest, sort_keys=True)})

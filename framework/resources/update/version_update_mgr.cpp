@@ -245,6 +245,8 @@ Routine VersionUpdateMgr::OnHotUpdateDown() {
         Body bytes;
         co_await Download(url, bytes);
         if (!bytes) co_return;
+        // A server that announces no length can be cut off without the transfer noticing.
+        if (std::ssize(*bytes) < file.length) throw Error(Format("{0} arrived incomplete", url));
         WriteFile(file.saveLoaclPath + file.abName, *bytes);
         const float share = ++done / static_cast<float>(updateDatas.size());
         App::SetLoadingUIProgress(kUnpackingProgress + static_cast<int>(share * kDownloadShare));
