@@ -12,18 +12,18 @@ void ABPakConst::Init() {
 OrderedMap<std::string, ABBuildPakType> ABPakConst::GetABAssetDic() {
     using enum ABBuildPakType;
     OrderedMap<std::string, ABBuildPakType> rules;
-    for (const char* folder : {"Anim/", "Atlas/", "Data/", "Module/", "Prefab/"}) rules[folder] = Multi_Group;
-    for (const char* folder : {"Audio/", "Sprite/", "Texture/", "Video/"}) rules[folder] = Alone_ObjPath;
-    for (const char* folder : {"Effect/", "Frames/", "Skeleton/"}) rules[folder] = Alone_SecFolderPath;
-    rules["DynamicFont/"] = Single_Group;
+    for (const char* folder : {Anim, Atlas, Data, Module, Prefab}) rules[folder] = Multi_Group;
+    for (const char* folder : {Audio, Sprite, Texture, Video}) rules[folder] = Alone_ObjPath;
+    for (const char* folder : {Effect, Frames, Skeleton}) rules[folder] = Alone_SecFolderPath;
+    rules[DynamicFont] = Single_Group;
     for (const auto& shared : GetOneSharedPakDic()) rules[shared.first] = OneShared;
     return rules;
 }
 
 OrderedMap<std::string, std::string> ABPakConst::GetOneSharedPakDic() {
     OrderedMap<std::string, std::string> bundles;
-    for (const char* folder : {"Shader/", "Material/", "StaticFont/"}) bundles[folder] = "shared/staticshared";
-    bundles["EffectLib/"] = "shared/effectlibshared";
+    for (const char* folder : {Shader, Material, StaticFont}) bundles[folder] = "shared/staticshared";
+    bundles[EffectLib] = "shared/effectlibshared";
     return bundles;
 }
 

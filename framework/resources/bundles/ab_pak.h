@@ -19,6 +19,24 @@ enum class ABBuildPakType {
 
 // The keys are first folders with their "/".
 struct ABPakConst {
+    static constexpr const char* Anim = "Anim/";
+    static constexpr const char* Atlas = "Atlas/";
+    static constexpr const char* Audio = "Audio/";
+    static constexpr const char* Data = "Data/";
+    static constexpr const char* Effect = "Effect/";
+    static constexpr const char* Frames = "Frames/";
+    static constexpr const char* DynamicFont = "DynamicFont/";
+    static constexpr const char* Module = "Module/";
+    static constexpr const char* Prefab = "Prefab/";
+    static constexpr const char* Skeleton = "Skeleton/";
+    static constexpr const char* Sprite = "Sprite/";
+    static constexpr const char* Texture = "Texture/";
+    static constexpr const char* Video = "Video/";
+    static constexpr const char* Shader = "Shader/";
+    static constexpr const char* Material = "Material/";
+    static constexpr const char* StaticFont = "StaticFont/";
+    static constexpr const char* EffectLib = "EffectLib/";
+
     static void Init();
     static OrderedMap<std::string, ABBuildPakType> GetABAssetDic();
     static OrderedMap<std::string, std::string> GetOneSharedPakDic();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/resources/camera/screen_const.h"
+#include "platform/base/xml.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
@@ -40,9 +41,18 @@ float CameraAdaptive::Get3DFOV() {
            kDesignFieldOfView;
 }
 
+void Camera2DBGAdaptive::Read(const platform::XmlElement& element) {
+    devHeight = element.GetFloat("height", devHeight);
+    devWidth = element.GetFloat("width", devWidth);
+}
+
 void Camera2DBGAdaptive::OnStart() {
     float& size = Owner().GetComponent<Camera>().orthographicSize;
     size = std::max(size, devWidth / (WidthOverHeight() * 2));
+}
+
+void SpriteFullAdaptive::Read(const platform::XmlElement& element) {
+    distance = element.GetFloat("distance", distance);
 }
 
 void SpriteFullAdaptive::OnCreate() {

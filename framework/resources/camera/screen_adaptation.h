@@ -1,8 +1,7 @@
 // Components that fit a camera, or a backdrop, to the screen's shape.
 #pragma once
 
-#include "platform/base/prelude.h"
-#include "platform/scene/component.h"
+#include "framework/resources/components/scene_components.h"
 
 namespace banyox {
 
@@ -16,22 +15,29 @@ public:
     float orthographicSize = 0;  // The design's half height.
 };
 
-// Widens its camera's view, when it starts, to at least `devWidth`.
-class Camera2DBGAdaptive final : public Component {
-public:
+struct BackdropCameraSettings {
     float devHeight = 9.6f;
     float devWidth = 6.4f;
+};
+
+// Widens its camera's view, when it starts, to at least `devWidth`: <camera2DBGAdaptive width="6.4" height="9.6"/>
+class Camera2DBGAdaptive final : public ComponentWith<BackdropCameraSettings> {
+public:
+    void Read(const platform::XmlElement& element);
 
 private:
     void OnStart() override;
 };
 
-// Stretches its sprite over the main camera's whole view.
-class SpriteFullAdaptive final : public Component {
-public:
-    void DoAdaptive();
-
+struct FullSpriteSettings {
     float distance = 1;  // In front of the camera.
+};
+
+// Stretches its sprite over the main camera's whole view: <spriteFullAdaptive distance="1"/>
+class SpriteFullAdaptive final : public ComponentWith<FullSpriteSettings> {
+public:
+    void Read(const platform::XmlElement& element);
+    void DoAdaptive();
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "framework/resources/components/scene_components.h"
 
 #include "framework/core/log/log_util.h"
+#include "framework/resources/camera/screen_adaptation.h"
 #include "platform/assets/template.h"
 #include "platform/base/json.h"
 #include "platform/base/time.h"
@@ -22,6 +23,8 @@ void RegisterSceneComponents() {
     RegisterComponentReader("fillColor", &ReadComponent<MPBFillColor>);
     RegisterComponentReader("tan30SortingOrder", &ReadComponent<Tan30SortingOrder2D>);
     RegisterComponentReader("posSortingOrder", &ReadComponent<PosSortingOrder2D>);
+    RegisterComponentReader("camera2DBGAdaptive", &ReadComponent<Camera2DBGAdaptive>);
+    RegisterComponentReader("spriteFullAdaptive", &ReadComponent<SpriteFullAdaptive>);
     RegisterComponentReader("guideLine", &ReadComponent<DrawGuideLine>);
     RegisterComponentReader("guideSphere", &ReadComponent<DrawGuideSphere>);
     RegisterComponentReader("fixABShader", &ReadComponent<FixABShader>);
@@ -77,6 +80,17 @@ void EffectTask::OnUpdate() {
     if (!isTime || (currTime += Time::Delta()) < duration) return;
     isTime = false;
     taskFunc(Owner());
+}
+
+void FollowTransform::Read(const XmlElement& element) { targetPath = element.GetText("target"); }
+
+void FollowTransform::OnStart() {
+    constexpr std::string_view kUp = "../";
+    std::string_view path = targetPath;
+    SceneObject* from = Owner().Parent();
+    for (; from && path.starts_with(kUp); path.remove_prefix(kUp.size())) from = from->Parent();
+    if (!target && from && !path.empty()) target = from->Find(path);
+    OnUpdate();
 }
 
 void FollowTransform::OnUpdate() {

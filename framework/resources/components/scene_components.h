@@ -73,13 +73,19 @@ private:
     float currTime = 0;
 };
 
-// <followTransform/>; code gives it its target.
-class FollowTransform final : public Component {
+struct FollowSettings {
+    std::string targetPath;  // From the object's parent; each leading "../" goes one level further up.
+};
+
+// Keeps to its target's position: <followTransform target="../Board/Face"/>. Code may give it a target instead.
+class FollowTransform final : public ComponentWith<FollowSettings> {
 public:
+    void Read(const platform::XmlElement& element);
+
     Handle<SceneObject> target;
 
 private:
-    void OnStart() override { OnUpdate(); }
+    void OnStart() override;
     void OnUpdate() override;
 };
 

@@ -120,6 +120,15 @@ TEST(SceneComponents, ShakeReturnsAndATaskStartsAfreshOnceDisabled) {
     }
 }
 
+TEST(SceneComponents, ATemplateGivesItsInstancesTheirTargetAndTheirFit) {
+    SceneObject& object = Build(R"(<object><camera2DBGAdaptive width="90"/><object name="Lead" position="3 4"/>
+        <object name="Arm"><object name="Tail"><followTransform target="../Lead"/></object></object></object>)");
+    const auto& camera = object.AddComponent<platform::Camera>();
+    test::RunFrames(2);
+    EXPECT_EQ(object.Child("Arm/Tail").Position().y, 4);
+    EXPECT_NEAR(camera.orthographicSize, 80, 0.01);
+}
+
 TEST(Media, AMissingVideoEndsOnceAndAScreenshotIsSaved) {
     int ends = 0;
     const Handle<SceneObject> object = SceneObject::Create("Video");
