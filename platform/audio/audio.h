@@ -12,9 +12,6 @@ public:
     // Audio::Attach(OpenAudioDevice())
     static void Attach(std::unique_ptr<AudioDevice> device);
     static AudioDevice& Device();
-
-    // Plays a clip to its end, over whatever else is playing. Null plays nothing.
-    static void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume = 1);
 };
 
 }  // namespace platform

@@ -56,6 +56,17 @@ TEST(AudioMgr, StoredSwitchesSilenceEverythingAndTheMusicWaits) {
     EXPECT_TRUE(PrefsUtil::ReadBool("AudioMgr_isOpenBGM"));
 }
 
+TEST(AudioMgr, APausedEffectGoesOnOnlyWhileEffectsAreOn) {
+    AudioMgr& audio = StartAudio();
+    audio.PlayOnceEffect(kEffect);
+    audio.PauseOnceEffect();
+    for (const bool isOn : {false, true}) {
+        audio.SetIsOpenEffect(isOn);
+        audio.ContinuousOnceEffect();
+        EXPECT_THAT(Playing(audio), ElementsAre(false, isOn));
+    }
+}
+
 TEST(AudioMgr, OverlappingEffectsGrowAPoolThatIsThenReused) {
     AudioMgr& audio = StartAudio();
     for (const float delay : {0.f, 0.5f, 0.f}) audio.PlayDynamicEffect(kEffect, delay);

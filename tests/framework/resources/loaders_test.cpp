@@ -134,6 +134,12 @@ TEST_F(Loaders, PermanentAssetsAreSortedByKindBeforeTheyAreAnnounced) {
     EXPECT_ANY_THROW(graphics.GetShader("Material/Additive"));
 }
 
+TEST_F(Loaders, AnEmptyPermanentTableCompletesAtOnce) {
+    bool isComplete = false;
+    pipeline.LoadPermanentAssets({}, BindUnowned([&] { isComplete = true; }));
+    EXPECT_TRUE(isComplete);
+}
+
 TEST(Version, APartThatIsNoNumberIsZeroAndAMissingOneThrows) {
     VersionMgr& mgr = VersionMgr::Instance();
     AppInfoConst::AppVersion = "2.a.7..";
