@@ -125,7 +125,9 @@ def build_bundles(assets, platform):
 
 def write_bundles(assets, out, version="1.0.1", platform="android"):
     files = {f"www/{platform}/{name}": data for name, data in build_bundles(assets, platform).items()}
-    files["www.zip"] = zip_bytes(files)
+    # The game unpacks a file only into a folder that the archive has listed before it.
+    folders = {f"{folder.as_posix()}/": b"" for name in files for folder in Path(name).parents[:-1]}
+    files["www.zip"] = zip_bytes({**folders, **files})
     files["version.txt"] = f"version={version}\n".encode()
     for name, data in files.items():
         (out / name).parent.mkdir(parents=True, exist_ok=True)

@@ -115,9 +115,11 @@ void ExtractAll(const std::string& file, const fs::path& folder, const std::stri
         std::string name = stored;
         std::ranges::replace(name, '\\', '/');
         if (!IOUtil::StaysInsideFolder(name)) continue;
-        // An archive need not list its folders.
-        fs::create_directories((folder / name).parent_path());
-        if (!name.ends_with('/')) ExtractFile(archive.get(), index, folder / name);
+        if (name.ends_with('/')) {
+            fs::create_directories(folder / name);
+        } else {
+            ExtractFile(archive.get(), index, folder / name);
+        }
     }
 }
 

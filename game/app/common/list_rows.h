@@ -12,7 +12,9 @@ namespace tarvok {
 template <class Row>
 class ListRows final : public Object {
 public:
-    void Attach(platform::ui::List& list) {
+    // `prepare` sees each row before its item does.
+    void Attach(platform::ui::List& list, Callback<Row&> prepare = {}) {
+        prepare_ = std::move(prepare);
         list_ = list;
         list.itemRenderer = Bind(this, &ListRows::Render);
     }
@@ -32,9 +34,14 @@ public:
     }
 
 private:
-    void Render(int index, platform::ui::Panel& cell) { rows_.Get(cell)->SetData(items_.at(index)); }
+    void Render(int index, platform::ui::Panel& cell) {
+        Row& row = *rows_.Get(cell);
+        prepare_(row);
+        row.SetData(items_.at(index));
+    }
 
     Handle<platform::ui::List> list_;
+    Callback<Row&> prepare_;
     std::vector<Payload> items_;
     CompatableValues<Handle<Object>, Owned<Row>> rows_{[](const Handle<Object>& cell) { return Create<Row>(cell); }};
 };

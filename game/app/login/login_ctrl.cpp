@@ -173,6 +173,8 @@ bool LoginCtrl::IsComplete(const S2C_reg_login_data& answer) const {
 void LoginCtrl::RefuseAnswer(const S2C_reg_login& message) {
     LogUtil::LogWarningFormat("[LoginCtrl]Login Failed: {0}", message.HasError() ? message.err : "incomplete answer");
     SetState(WSNetState::SendLoginError);
+    // A retry leaves the wait screen over the reconnect window.
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::GameLoadingUI_Close);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenReconnectUI);
 }
 

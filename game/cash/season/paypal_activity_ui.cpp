@@ -15,6 +15,8 @@ constexpr int kTextLinePage = 1;
 
 }  // namespace
 
+void PayPalActivityItemGCtrl::Init(PayPalActivityUICtrl& ctrl) { uiCtrl = ctrl; }
+
 void PayPalActivityItemGCtrl::InitUI() {
     ui->btn_exchange->onClick.Add(Bind(this, &PayPalActivityItemGCtrl::OnExchangeClick));
     conditionItems = {ui->com_condition1, ui->com_condition2, ui->com_condition3};
@@ -69,7 +71,7 @@ std::string PayPalActivityItemGCtrl::GetColoredDesc(bool isAchieved, std::string
 
 void PayPalActivityItemGCtrl::OnExchangeClick() {
     LogUtil::LogFormat("OnExchangeClick {0}, isAllMissionAchieved: {1}", activityConfig->id, isAllMissionAchieved);
-    if (isAllMissionAchieved) GetCtrl<PayPalActivityUICtrl>().ExchangePayPalCard(activityConfig);
+    if (isAllMissionAchieved) uiCtrl->ExchangePayPalCard(activityConfig);
 }
 
 void PayPalActivityUI::SetUIInfo(UIInfo& info) {
@@ -84,7 +86,8 @@ void PayPalActivityUI::OnBind() {
 }
 
 void PayPalActivityUI::OnOpen(const Payload& /*args*/) {
-    activityItems.Attach(*ui->list_paypalItems);
+    activityItems.Attach(*ui->list_paypalItems,
+                         Bind(this, [this](PayPalActivityItemGCtrl& item) { item.Init(Ctrl()); }));
     RefreshDisplay();
 }
 

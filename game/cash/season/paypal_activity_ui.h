@@ -18,6 +18,8 @@ class PayPalActivityItemGCtrl final : public GCtrl<UI::G017_christmas::com_ppcar
 public:
     using GCtrl::GCtrl;
 
+    void Init(PayPalActivityUICtrl& ctrl);
+
     void SetData(const Payload& data) override;
 
 private:
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<PayPalActivityVO> activityConfig;
     std::array<Handle<ConditionItem>, 3> conditionItems;
     Handle<PayPalActivityModel> activityModel;
+    Handle<PayPalActivityUICtrl> uiCtrl;
     bool isAllMissionAchieved = false;  // And the balance covers the price.
 };
 
