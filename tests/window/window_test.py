@@ -4,6 +4,7 @@
 """
 import os
 import random
+import re
 import signal
 import sqlite3
 import subprocess
@@ -61,10 +62,33 @@ class Game:
             sys.exit("\n".join(failures) or f"{self.log()[-4000:]}\nExit status {status}")
 
 
-def stored_accounts(folder):
-    with closing(sqlite3.connect(next(folder.rglob("server.db")))) as store:
-        assert store.execute("PRAGMA integrity_check").fetchone() == ("ok",)
-        return store.execute("SELECT uid FROM accounts").fetchall()
+def query(folder, sql):
+    with closing(sqlite3.connect(next(folder.rglob("server.db")))) as store, store:
+        return store.execute(sql).fetchall()
+
+
+def kill_in_a_diamond_level(program, folder):
+    """What the server had answered by the time of the kill must be in its store. Gives the diamonds confirmed."""
+    query(folder, """UPDATE accounts SET preferences = json_set(preferences, '$.level', 3, '$.lastLevelType', 1,
+                     '$.dailyGetDiamond', 0, '$.loginGameTodayTimes', 5)""")
+    with Game(program, folder) as game:
+        deadline = time.monotonic() + random.uniform(0, 8)
+        while time.monotonic() < deadline:
+            game.click()
+            time.sleep(0.3)
+        assert game.process.poll() is None, game.log()[-4000:]
+
+    log = game.log()
+    assert query(folder, "PRAGMA integrity_check") == [("ok",)]
+    confirmed = max(map(int, re.findall(r'"S2C_update_credit".*?"credit":(\d+)', log)), default=0)
+    [(diamonds,)] = query(folder, "SELECT total(amount) FROM balances WHERE currency = 'credit'")
+    assert diamonds >= confirmed, f"{confirmed} diamonds were confirmed, but {diamonds} are stored"
+    # A batch has no answer of its own, but the server takes requests in order.
+    saved = re.search(r'"C2S_preferences"[^\n]*"gameStartCount":(\d+).*"C2S_update_credit".*"S2C_update_credit"',
+                      log, re.DOTALL)
+    [(starts,)] = query(folder, "SELECT json_extract(preferences, '$.gameStartCount') FROM accounts")
+    assert not saved or starts == int(saved[1]), "A batch of preferences had arrived, but is not stored"
+    return confirmed
 
 
 def main(program, kills="2"):
@@ -75,20 +99,15 @@ def main(program, kills="2"):
             time.sleep(0.5)
             game.quit()
             assert any(game.sound_path.read_bytes()), "The game made no sound"
-        accounts = stored_accounts(folder)
+        accounts = query(folder, "SELECT uid FROM accounts")
 
-        for _ in range(int(kills)):
-            with Game(program, folder) as game:
-                deadline = time.monotonic() + random.uniform(0, 4)
-                while time.monotonic() < deadline:
-                    game.click()
-                    time.sleep(0.1)
-                assert game.process.poll() is None, game.log()[-4000:]
+        confirmed = [kill_in_a_diamond_level(program, folder) for _ in range(int(kills))]
+        print(f"{kills} kills, {sum(map(bool, confirmed))} of them after diamonds had been confirmed")
 
         with Game(program, folder) as game:
             game.wait_for("[MainScene]ShowScene")
             game.quit()
-        assert len(accounts) == 1 and stored_accounts(folder) == accounts, "The account was not kept"
+        assert len(accounts) == 1 and query(folder, "SELECT uid FROM accounts") == accounts, "The account was not kept"
 
 
 if __name__ == "__main__":
