@@ -1,4 +1,5 @@
 #include "platform/scene/scene.h"
+#include "platform/base/time.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,33 @@ TEST(Routine, WaitsNestsAndStopsWithItsObject) {
     host.Owner().SetActive(false);
     RunFrames(1);
     EXPECT_FALSE(routine);
+}
+
+struct Sleeper final : Component {
+    void OnFixedUpdate() override { heard += "fixed "; }
+    void OnUpdate() override { heard += "update "; }
+
+    template <class Wait>
+    Routine Sleep(Wait wait, std::string word) {
+        co_await wait;
+        heard += word;
+    }
+
+    std::string heard;
+};
+
+TEST(Routines, FixedStepsComeBeforeTheFrameHookAndRealTimeRunsWhileGameTimeStands) {
+    auto& sleeper = SceneObject::Create("Sleeper").AddComponent<Sleeper>();
+    sleeper.StartRoutine(sleeper.Sleep(NextFixedStep{}, "woken "));
+    Engine::Step(0.045);
+    EXPECT_EQ(sleeper.heard, "fixed woken fixed update ");
+
+    Time::SetScale(0);
+    sleeper.heard.clear();
+    sleeper.StartRoutine(sleeper.Sleep(WaitSeconds{0.1f}, "game "));
+    sleeper.StartRoutine(sleeper.Sleep(WaitRealSeconds{0.1f}, "real "));
+    Engine::Step(0.2);
+    EXPECT_EQ(sleeper.heard, "update real ");
 }
 
 }  // namespace
