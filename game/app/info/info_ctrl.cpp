@@ -62,9 +62,12 @@ void InfoCtrl::Merge(const S2C_info_data& received, const Json& raw, bool announ
     TakeIfPresent(info.gifts, received.gifts);
     TakeIfPresent(info.redeem_cashes, received.redeem_cashes);
     TakeIfPresent(info.personal, received.personal);
+    TakeIfPresent(info.paypal_trial, received.paypal_trial);
     TakeIfPresent(info.rank_commision, received.rank_commision);
     if (received.rank_commision)
         ctrlDispatcher->Dispatch(CtrlMsg::Module_RankCommissionChange, Payload::Share(*received.rank_commision));
+    TakeIfPresent(info.SPEC_COINs, received.SPEC_COINs);
+    TakeIfPresent(info.SPEC_COIN_records, received.SPEC_COIN_records);
     ctrlDispatcher->Dispatch(CtrlMsg::Info_Updated);
 }
 

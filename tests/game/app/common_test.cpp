@@ -1,9 +1,11 @@
 #include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/module/module_mgr.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/check_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/date_utils.h"
 #include "game/app/common/ui_helpers.h"
+#include "game/app/info/info_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/config/tables/reward_tables.h"
 #include "game/services/preferences/preferences_mgr.h"
@@ -71,9 +73,14 @@ TEST_F(Hub, AnInfoAnswerChangesOnlyWhatItCarries) {
     CtrlDispatcher::Instance().AddListener(CtrlMsg::Module_GiftSwitchChange, BindUnowned([&] { ++switchChanges; }));
     for (int i = 0; i < 2; ++i)
         WSNetMgr::Instance().OnReceiveText(R"({"type":"S2C_info","data":{"basic":{"gifts_switch":false}}})");
+    WSNetMgr::Instance().OnReceiveText(R"({"type":"S2C_info","data":{"paypal_trial":{"is_got":true}}})");
+    WSNetMgr::Instance().OnReceiveText(R"({"type":"S2C_info","data":{"gifts":[]}})");
     game.Run(0.1);
     EXPECT_EQ(switchChanges, 1);
     EXPECT_EQ(CommonGlobal::Instance().Cash(), 2);
+    const S2C_info_data& kept = GetModel<InfoModel>().infoData;
+    ASSERT_TRUE(kept.paypal_trial);
+    EXPECT_TRUE(kept.paypal_trial->is_got);
 }
 
 // Serves "/<width>" as a picture that wide, and anything else as rubbish.
