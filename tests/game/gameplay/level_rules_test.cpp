@@ -4,6 +4,8 @@
 #include "game/config/tables/reward_tables.h"
 #include "game/gameplay/level/level_end_ctrl.h"
 #include "game/gameplay/level/seeded_random.h"
+#include "game/gameplay/results/win_model.h"
+#include "platform/ui/packages.h"
 #include "tests/game/gameplay/world_fixture.h"
 
 namespace tarvok {
@@ -172,6 +174,35 @@ TEST_F(LevelRules, AFullKeyBarPutsTheChestBeforeTheResult) {
     Send(CtrlMsg::Play_NextBalanceStage);
     EXPECT_EQ(sent(), std::tuple(1, 2, 1));
     EXPECT_EQ(GetCtrl<LevelEndCtrl>().levelStatus, LevelStatus::Null);
+}
+
+TEST_F(LevelRules, TheWinMultiplierGrowsWithDeclinesAndFallsBackByWeight) {
+    Start();
+    const WinModel& win = GetModel<WinModel>();
+    const auto& rows = WinTimesVOModel::Instance().GetList();
+    const std::vector<int>& last = rows.back()->multipleSection;
+    EXPECT_EQ(win.GetRewardTimes(0), 2);
+    for (int draw = 0; draw < 100; ++draw) {
+        const int beyond = win.GetRewardTimes(static_cast<int>(rows.size()) + 5);
+        EXPECT_GE(beyond, last.front());
+        EXPECT_LT(beyond, last.back());
+    }
+    rows.front()->multipleSection = {7, 7};
+    EXPECT_EQ(win.GetRewardTimes(1), 7);
+
+    for (const auto& [times, picture] : {std::pair{2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}}) {
+        EXPECT_EQ(win.GetRewardUrl(times), platform::ui::Packages::ItemUrl("G005_win", Format("img_win{0}", picture)));
+    }
+
+    // Each row's share of the resets is its weight's share; the rows count from 1.
+    constexpr int kDraws = 4000;
+    std::vector<int> resets(rows.size() + 1);
+    for (int draw = 0; draw < kDraws; ++draw) ++resets.at(win.GetResetNoClaimWinRewardNumber());
+    float total = 0;
+    for (const auto& row : rows) total += row->resetProbability;
+    EXPECT_EQ(resets[0], 0);
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_NEAR(resets[row + 1] / float{kDraws}, rows[row]->resetProbability / total, 0.03) << row + 1;
 }
 
 }  // namespace
