@@ -1,9 +1,12 @@
 #include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/module/module_mgr.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/common_ui_config.h"
+#include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/start/common_init_ctrl.h"
+#include "game/social/broadcast/broadcast_ui.h"
 #include "game/social/invite/invited_wake_up_global.h"
 #include "platform/base/time.h"
 #include "platform/ui/widgets/button.h"
@@ -174,6 +177,29 @@ TEST_F(Social, ADailyTaskIsClaimedAndComesBackTheNextDay) {
     Start();
     shareAndClaim();
     EXPECT_EQ(Diamonds(), 80);
+}
+
+TEST_F(Social, TheTickerShowsTheHighestPriorityFirstAndNamesCheckIns) {
+    Start();
+    const auto line = [](int pri, std::string text) {
+        S2C_broadcast_data data{.pri = pri};
+        data.msg.emplace().def = std::move(text);
+        return Payload::Share(data);
+    };
+    for (const auto& [pri, text] : {std::pair(1, "one"), {3, "Check In/Robin"}, {3, "three"}, {2, "two"}})
+        CtrlDispatcher::Instance().Dispatch(CtrlMsg::AddBroadcast, line(pri, text));
+    Game().Wait("BroadcastUI");
+    Game().Run(1);
+    EXPECT_EQ(Game().Text("BroadcastUI/com_broad/text_broadcast1"), "Congratulations on Robin get $1 cash gift");
+
+    auto& waiting = GetModel<BroadcastModel>();
+    std::vector<std::string> rest;
+    while (const auto next = waiting.GetNewBroadcast()) rest.push_back(*next);
+    EXPECT_THAT(rest, testing::ElementsAre("three", "two", "one"));
+
+    CommonGlobal::Instance().InfoData().basic->gifts_switch = false;
+    waiting.AddBroadcast(*line(0, "Check In/Robin").AsShared<S2C_broadcast_data>());
+    EXPECT_EQ(waiting.GetNewBroadcast(), "Congratulations on Robin get 18000 diamonds");
 }
 
 }  // namespace
