@@ -6,7 +6,9 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/start/common_init_ctrl.h"
+#include "game/config/tables/social_tables.h"
 #include "game/social/broadcast/broadcast_ui.h"
+#include "game/social/check_in/check_in_global.h"
 #include "game/social/invite/invited_wake_up_global.h"
 #include "platform/base/time.h"
 #include "platform/ui/widgets/button.h"
@@ -200,6 +202,36 @@ TEST_F(Social, TheTickerShowsTheHighestPriorityFirstAndNamesCheckIns) {
     CommonGlobal::Instance().InfoData().basic->gifts_switch = false;
     waiting.AddBroadcast(*line(0, "Check In/Robin").AsShared<S2C_broadcast_data>());
     EXPECT_EQ(waiting.GetNewBroadcast(), "Congratulations on Robin get 18000 diamonds");
+}
+
+TEST_F(Social, TheCheckInStateFollowsTheServersDayAndMarker) {
+    Start();
+    const CheckInGlobal& state = CheckInGlobal::Instance();
+    const int last = state.GetCheckInAllDays();
+    const auto reward = [](int day) { return CheckInVOModel::Instance().RequireVO(day)->reward; };
+    struct Case {
+        int day, nextTime;
+        bool isNeedOpenUI, isTaken;
+        int doneDays, todayReward, tomorrowReward;
+    };
+    const Case cases[] = {
+        {3, 0, true, false, 3, reward(4), reward(5)},
+        {3, 3600, true, true, 4, reward(4), reward(5)},
+        {last - 1, 0, true, false, last - 1, reward(last), reward(last)},
+        {last - 1, 3600, false, true, last, 0, 0},
+        {last, 0, false, true, last, 0, 0},
+    };
+    for (const Case& each : cases) {
+        CommonGlobal::Instance().InfoData().basic->daily_check_in.emplace(BasicDailyCheckIn{each.day, each.nextTime});
+        SCOPED_TRACE(Format("day {0}, next time {1}", each.day, each.nextTime));
+        EXPECT_EQ(state.IsNeedOpenUI(), each.isNeedOpenUI);
+        EXPECT_EQ(state.TodayReceiveReward(), each.isTaken);
+        EXPECT_EQ(state.GetCheckInDays(), each.doneDays);
+        EXPECT_EQ(state.GetTodayReward(), each.todayReward);
+        EXPECT_EQ(state.GetTomorrowReward(), each.tomorrowReward);
+    }
+    EXPECT_EQ(state.GetAnyAds(0), AdsType::Null);
+    EXPECT_EQ(state.GetAnyAds(last + 1), AdsType::Null);
 }
 
 }  // namespace
