@@ -7,9 +7,11 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/start/common_init_ctrl.h"
 #include "game/config/tables/social_tables.h"
+#include "game/services/preferences/preferences_mgr.h"
 #include "game/social/broadcast/broadcast_ui.h"
 #include "game/social/check_in/check_in_global.h"
 #include "game/social/invite/invited_wake_up_global.h"
+#include "game/social/tasks/task_achievement.h"
 #include "platform/base/time.h"
 #include "platform/ui/widgets/button.h"
 #include "sandbox/server/hosts/scripted_player.h"
@@ -232,6 +234,26 @@ TEST_F(Social, TheCheckInStateFollowsTheServersDayAndMarker) {
     }
     EXPECT_EQ(state.GetAnyAds(0), AdsType::Null);
     EXPECT_EQ(state.GetAnyAds(last + 1), AdsType::Null);
+}
+
+TEST_F(Social, TaskCountersGrowByAStepOrRiseToAHighestValue) {
+    Start();
+    PreferencesMgr& preferences = PreferencesMgr::Instance();
+    TaskAchievementGlobal& tasks = TaskAchievementGlobal::Instance();
+    const auto counters = [&](const std::string& key) {
+        return std::pair(preferences.Daily()[key], preferences.Life()[key]);
+    };
+    tasks.SaveTaskOffset("Watch_N_videos", 2);
+    tasks.SaveTaskOffset("Watch_N_videos", 3);
+    EXPECT_EQ(counters("Watch_N_videos"), std::pair(5, 5));
+
+    tasks.RecordMaxValue("Invite_N_Friends", 5);
+    for (const int lower : {3, 0, -1}) tasks.RecordMaxValue("Invite_N_Friends", lower);
+    EXPECT_EQ(counters("Invite_N_Friends"), std::pair(5, 5));
+    tasks.RecordMaxValue("Invite_N_Friends", 7);
+    EXPECT_EQ(counters("Invite_N_Friends"), std::pair(7, 7));
+    tasks.RecordMaxValue("Have_N_share", 0);
+    EXPECT_FALSE(preferences.Daily().contains("Have_N_share"));
 }
 
 }  // namespace
