@@ -20,13 +20,15 @@ bool HoldsWord(std::string_view text, MatchLength matchLength) {
     return false;
 }
 
+// `skipMasked` goes on after a masked word; otherwise the scan goes on at the word's second character, which now
+// reads as '*'.
 template <typename MatchLength>
-std::string MaskWords(std::string_view text, MatchLength matchLength) {
+std::string MaskWords(std::string_view text, MatchLength matchLength, bool skipMasked) {
     std::u16string characters = ToUtf16(text);
     for (std::size_t at = 0; at < characters.size();) {
         const std::size_t length = matchLength(std::u16string_view(characters).substr(at));
         characters.replace(at, length, length, kMask);
-        at += std::max<std::size_t>(length, 1);
+        at += skipMasked ? std::max<std::size_t>(length, 1) : 1;
     }
     return FromUtf16(characters);
 }
@@ -56,7 +58,8 @@ bool MaskWorder::Search(std::string_view rawStr) const {
 }
 
 std::string MaskWorder::Replace(std::string_view rawStr) const {
-    return MaskWords(rawStr, [this](auto text) { return MatchLength(text); });
+    return MaskWords(
+        rawStr, [this](auto text) { return MatchLength(text); }, true);
 }
 
 DFAMaskWorder::DFAMaskWorder(const std::vector<std::string>& words) {
@@ -93,7 +96,8 @@ bool DFAMaskWorder::Search(std::string_view content) const {
 }
 
 std::string DFAMaskWorder::Replace(std::string_view content) const {
-    return MaskWords(content, [this](auto text) { return MatchLength(text); });
+    return MaskWords(
+        content, [this](auto text) { return MatchLength(text); }, false);
 }
 
 }  // namespace banyox

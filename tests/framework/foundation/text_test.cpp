@@ -106,6 +106,7 @@ TEST(WordFilters, MaskFromTheEarliestPosition) {
         {{" ab ", ""}, "ab ab ", "** ** ", "ab****"},
         {{"坏蛋"}, "大坏蛋!", "大**!", "大**!"},
         {{"abcd", "bc"}, "abc", "a**", "a**"},  // Inside a partial match that the text's end cuts off.
+        {{"ab", "*c"}, "abc", "**c", "***"},    // The tree reads on through the stars it has just written.
     };
     for (const auto& c : cases) {
         const MaskWorder list(c.words);
