@@ -186,7 +186,6 @@ void AssistAppProfiler::OnStart() {
 void AssistAppProfiler::OnUpdate() {
     SmoothedDelta();  // Every frame counts, not only the one that refreshes the text.
     collector_.Drain([this](LogData& entry) { hasSeenError_ |= entry.Type() == std::string_view("Error"); });
-    SmoothedDelta();
     deltaTime += platform::Time::Delta();
     if (deltaTime < updateTime) return;
     deltaTime = 0;
