@@ -1,5 +1,7 @@
 #include "game/config/common_vo_static.h"
 
+#include <cmath>
+
 #include "framework/foundation/storage/serialize_util.h"
 #include "framework/foundation/text/string_extend.h"
 #include "game/config/tables/common_tables.h"
@@ -15,13 +17,25 @@ void ReadValue(const std::string& text, std::vector<T>& field) {
     field = SerializeUtil::ToObject<std::vector<T>>(text);
 }
 
+// A text without its quotes, a number as its digits (a whole one without a point, so that 4.0 reads as the int 4), and
+// anything else as its JSON.
+std::string TextForm(const Json& value) {
+    if (value.IsText()) return value.AsText();
+    if (value.IsNumber() && !value.IsInt()) {
+        const double number = value.AsDouble();
+        constexpr double kIntLimit = 0x1p31;
+        if (number == std::trunc(number) && std::abs(number) < kIntLimit) return ToText(static_cast<int32_t>(number));
+    }
+    return value.Dump();
+}
+
 // Through its text form, so that a sheet may hold 1.5 or "1.5" alike.
 template <class Model, class Field>
 void ReadRow(int id, Field& field) {
     const Json value = Model::Instance().RequireVO(id)->staticValue;
     try {
         if (value.IsNull()) value.ThrowMisfit("a value");
-        ReadValue(value.IsText() ? value.AsText() : value.Dump(), field);
+        ReadValue(TextForm(value), field);
     } catch (const platform::JsonError& error) {
         throw Error(Format("Row {0} of the table {1} is malformed: {2}", id, Model::Instance().VOName(), error.what()));
     }

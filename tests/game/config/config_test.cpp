@@ -146,6 +146,7 @@ TEST_F(Config, TheServerCopyWinsAndTheLastOfEqualRowsIsFound) {
         R"([{"id":5,"key":"a","en":"first"}, {"id":7,"index":9,"other":1}, {"id":5,"key":"a","en":"last"}])");
     CommonValue(1) = "letters";
     CommonValue(2) = "1.5";
+    CommonValue(3) = 4.0;  // A sheet may write a whole number with a point.
     CommonValue(15) = "[10, 20]";
     CommonValue(32) = 99;
     std::ranges::reverse(tables["Common"].AsArray());
@@ -162,6 +163,7 @@ TEST_F(Config, TheServerCopyWinsAndTheLastOfEqualRowsIsFound) {
 
     EXPECT_EQ(CommonVOStatic::adCountDown, 0);
     EXPECT_EQ(CommonVOStatic::continueCountDown, 1.5f);
+    EXPECT_EQ(CommonVOStatic::adGetKey, 4);
     EXPECT_THAT(CommonVOStatic::adRewardsRange, ElementsAre(10, 20));
     EXPECT_EQ(CommonVOStatic::ChooseKnifeAdMax, 99);
 }
