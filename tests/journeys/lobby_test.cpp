@@ -120,17 +120,20 @@ TEST_F(TopBar, AFlightCountsUpAndTheTrueBalancesFollowIt) {
     EXPECT_EQ(game.Text("BasicInfoUI/com_Info/text_cash"), "1.50");
 }
 
-TEST_F(TopBar, ANewerCountUpEndsTheOlder) {
+// The older count stops writing, but its callback, which often moves its caller on, still runs.
+TEST_F(TopBar, ANewerCountUpTakesTheTextFromTheOlder) {
     drive::Driver& game = Start();
     std::string finished;
-    Common().ShowRewardAni(RewardType::diamond, 0, 10, Bind(&game, [&] { finished += "older"; }));
+    Common().ShowRewardAni(RewardType::diamond, 0, 100, Bind(&game, [&] { finished += "older"; }));
     game.Run(0.3);
     Common().ShowRewardAni(RewardType::diamond, 10, 20, Bind(&game, [&] { finished += "newer"; }));
-    game.Run(1.55);
+    game.WaitUntil("the older count's end", [&] { return !finished.empty(); });
+    EXPECT_EQ(finished, "older");
+    EXPECT_LE(std::stoi(game.Text(kDiamonds)), 20);
     EXPECT_TRUE(CommonConst::RewardAniStatus());
     game.WaitClosed("RewardTransitionUI");
     EXPECT_FALSE(CommonConst::RewardAniStatus());
-    EXPECT_EQ(finished, "newer");
+    EXPECT_EQ(finished, "oldernewer");
 }
 
 TEST_F(TopBar, TheHeadlineRestsForTwelveHoursAfterATouch) {

@@ -103,17 +103,22 @@ void RewardTransitionUICtrl::CloseUI(const Payload& args) {
 }
 
 void RewardTransitionUICtrl::CountUp(Handle<TextField> text, const RewardTrasitionInfo& info) {
-    for (const Count& earlier : textFieldTweenerDic) {
-        if (text && earlier.text == text) earlier.tween.Kill();
-    }
-    std::erase_if(textFieldTweenerDic, [](const Count& count) { return !count.tween; });
+    // The newer count takes the text over. The older one stops writing but still ends in its own time: its callback
+    // grants a reward, closes a popup or moves a screen on, and none of that may be lost.
+    std::erase_if(textFieldTweenerDic, [&text](const Count& earlier) {
+        if (!earlier.tween) return true;
+        if (!text || earlier.text != text) return false;
+        *earlier.isShown = false;
+        return true;
+    });
 
     // The callback usually grants the reward, so it is not lost with a text whose screen has closed.
-    const auto show = [text, type = info.RewardType](double value) {
-        if (text) SetRewardText(type, value, *text);
+    const auto isShown = std::make_shared<bool>(true);
+    const auto show = [text, type = info.RewardType, isShown](double value) {
+        if (*isShown && text) SetRewardText(type, value, *text);
     };
     const auto tween = platform::Tweens::Value(info.lastValue, info.newValue, RewardConst::textTime, Bind(this, show));
-    textFieldTweenerDic.push_back({text, tween.OnComplete(info.callback)});
+    textFieldTweenerDic.push_back({text, tween.OnComplete(info.callback), isShown});
 }
 
 void RewardTransitionUICtrl::SetRewardConst(const Payload& args) {

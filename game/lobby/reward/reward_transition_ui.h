@@ -2,6 +2,7 @@
 // leaves its counters alone until the last has closed.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/core/ui/screen_ctrl.h"
@@ -41,13 +42,14 @@ public:
     void CloseUI(const Payload& args) override;
 
     // Counts the text up, then runs the request's callback; this may outlast the window. An earlier count on the same
-    // text stops where it stands, and its callback never runs.
+    // text stops where it stands, and its callback still runs when that count's time is up.
     void CountUp(Handle<platform::ui::TextField> text, const RewardTrasitionInfo& info);
 
 private:
     struct Count {
         Handle<platform::ui::TextField> text;
         platform::Tween tween;
+        std::shared_ptr<bool> isShown;  // Cleared when a newer count takes the text over.
     };
 
     void AddListener() override;
