@@ -4,6 +4,7 @@
 #include "game/app/common/check_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/date_utils.h"
+#include "game/app/common/download_util.h"
 #include "game/app/common/ui_helpers.h"
 #include "game/app/info/info_model.h"
 #include "game/app/messages/ctrl_msg.h"
@@ -102,6 +103,41 @@ TEST_F(Hub, AHeadShowsOnlyThePictureLastAskedFor) {
     for (const auto* head : {&recycled, &broken, &huge}) EXPECT_EQ(head->Url(), hub.GetDefaultHead());
     hub.GetPlayerHead(recycled, "http://heads/7");
     EXPECT_EQ(recycled.GetSprite()->Size().x, 7);
+}
+
+TEST_F(Hub, APictureIsFetchedOnceForAllWhoAskMeanwhileAndAgainAfterAFailure) {
+    drive::Driver& game = Start();
+    int requests = 0;
+    bool isServing = false;
+    platform::Network::Instance().SetHttpTransport(
+        platform::MakeHttpTransport([&](const platform::HttpRequest& request) {
+            ++requests;
+            return isServing ? ServePortrait(request) : platform::HttpResponse{.code = 503};
+        }));
+    std::string answered;
+    std::vector<DownloadUtil::SpritePtr> sprites;
+    const auto ask = [&](const char* who) {
+        DownloadUtil::Instance().DownloadImage("http://heads/3",
+                                               Bind(&game,
+                                                    [&, who](const DownloadUtil::SpritePtr& sprite) {
+                                                        answered += who;
+                                                        sprites.push_back(sprite);
+                                                    }),
+                                               false);
+    };
+    ask("x");
+    game.Run(0.2);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(answered, "");
+
+    isServing = true;
+    for (const char* who : {"a", "b", "c"}) ask(who);
+    game.Run(0.2);
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(answered, "abc");
+    ASSERT_TRUE(sprites.at(0));
+    EXPECT_EQ(sprites.at(0)->Size().x, 3);
+    EXPECT_THAT(sprites, testing::Each(sprites.at(0)));
 }
 
 }  // namespace
