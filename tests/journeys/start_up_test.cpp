@@ -2,12 +2,15 @@
 #include "framework/core/app/app_global.h"
 #include "framework/core/app/f_application.h"
 #include "framework/core/dispatch/dispatchers.h"
+#include "framework/core/dispatch/main_thread_dispatchers.h"
+#include "framework/core/messages/channel_raw_msg.h"
 #include "framework/foundation/storage/path_util.h"
 #include "framework/foundation/storage/prefs_util.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/launch/project_application.h"
 #include "game/services/preferences/preferences_mgr.h"
+#include "tests/support/fake_sockets.h"
 #include "tests/support/journey.h"
 
 namespace tarvok {
@@ -78,6 +81,35 @@ TEST_F(StartUp, AnUnansweredLoginEndsInTheReconnectWindowAndRecoversByItself) {
     SetSilent(game, false);
     game.WaitForStart();
     EXPECT_FALSE(game.IsOpen("ReconnectUI"));
+}
+
+// While a connection attempt hangs, each scheduled attempt finds it still under way: the waits double, up to a minute.
+TEST_F(StartUp, ReconnectionWaitsDoubleWhileAnAttemptIsStillUnderWay) {
+    drive::Driver& game = Start();
+    const test::FakeSockets sockets;  // Their connections never open.
+    SetSilent(game, true);
+    game.WaitUntil("a connection that hangs", [&] { return !sockets.peers.empty(); });
+
+    const test::LogCapture log;
+    const auto attempts = [&] {
+        return std::ranges::count_if(log.lines, [](const std::string& line) {
+            return line.find("[LoginCtrl]ConnectLogin") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 2; ++i) ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::NetworkStatusChanged_True, true);
+    constexpr double kMargin = 0.1;
+    double now = 0;
+    double due = 0;
+    long expected = 0;
+    for (const double wait : {1, 2, 4, 8, 16, 32, 60, 60}) {
+        due += wait;
+        game.Run(due - kMargin - now);
+        EXPECT_EQ(attempts(), expected) << "before the wait of " << wait << " s";
+        game.Run(2 * kMargin);
+        EXPECT_EQ(attempts(), ++expected) << "after the wait of " << wait << " s";
+        now = due + kMargin;
+    }
+    EXPECT_EQ(sockets.peers.size(), 1);
 }
 
 TEST_F(StartUp, ARefusedOrIncompleteAnswerIsNoLogin) {
