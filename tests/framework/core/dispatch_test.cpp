@@ -203,6 +203,37 @@ TEST_F(DispatchTest, AModelsSubscriptionsFollowItsResetAndDisposal) {
     EXPECT_EQ(model.heard, 1);
 }
 
+// Modules that note their disposal.
+template <class Base>
+struct Noting : Base {
+    Noting(test::Trace& trace, std::string note) : trace(trace), note(std::move(note)) {}
+    void OnDispose() override { trace.Add(note); }
+    test::Trace& trace;
+    std::string note;
+};
+struct NotingScreenCtrl final : Noting<BaseUICtrl> {
+    using Noting::Noting;
+    void OpenUI(const Payload& /*args*/) override {}
+    void CloseUI(const Payload& /*args*/) override {}
+};
+
+TEST_F(DispatchTest, TheRegistryReplacesInPlaceAndDisposesModelsThenControllersThenScreens) {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.AddUICtrl("Screen", Create<NotingScreenCtrl>(trace, "screen"));
+    modules.AddCtrl("Ctrl", Create<Noting<BaseCtrl>>(trace, "ctrl"));
+    modules.AddModel("First", Create<Noting<BaseModel>>(trace, "first"));
+    modules.AddModel("Second", Create<Noting<BaseModel>>(trace, "second"));
+    modules.AddModel("First", Create<Noting<BaseModel>>(trace, "replacement"));
+
+    EXPECT_EQ(modules.GetModel("First")->modelName, "First");
+    EXPECT_EQ(modules.GetModel("Missing"), nullptr);
+    EXPECT_EQ(modules.GetCtrl("Screen"), nullptr);
+    EXPECT_THAT(log.errors, testing::ElementsAre("[ModuleManager]No Have This Model Missing",
+                                                 "[ModuleManager]No Have This Ctrl Screen"));
+    modules.DisposeAllModule();
+    EXPECT_EQ(trace.Take(), "replacement second ctrl screen");
+}
+
 TEST(BaseModel, KeepsItsStorageKeyOnceMade) {
     ScoreModel& model = ModuleMgr::Instance().Add<ScoreModel>();
     App::UserInfo = UserInfo{"123"};
