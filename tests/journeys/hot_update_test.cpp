@@ -111,6 +111,26 @@ TEST_F(HotUpdate, AChangedBundleIsFetchedOnceAndLoadsWithWhatItNeeds) {
     EXPECT_TRUE(Update());
 }
 
+struct Versions {
+    const char* shipped;
+    const char* served;
+    const char* knife;
+};
+class UpdateVersions : public HotUpdate, public testing::WithParamInterface<Versions> {};
+
+// The asset server raises only the last number; the first two may go either way.
+TEST_P(UpdateVersions, OnlyTheLastNumberDecides) {
+    const Versions versions = GetParam();
+    Pack(scratch.Path() / "package", versions.shipped, "Old");
+    Pack(served, versions.served, "New");
+    ASSERT_TRUE(Update());
+    EXPECT_EQ(KnifeName(), versions.knife);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotUpdate, UpdateVersions,
+                         testing::Values(Versions{"2.0.7", "1.9.8", "New"}, Versions{"1.0.8", "2.0.7", "Old"},
+                                         Versions{"1.0.7", "1.0.7", "Old"}));
+
 TEST_F(HotUpdate, AnUpdateThatFailsLeavesTheOldAssetsAndIsTakenUpAgain) {
     Game().ExpectError("[VersionUpdateMgr]");
     for (const char* file : {"version.txt", "www/android/abfiles.txt", "www/android/prefab/knife.bytes"}) {
