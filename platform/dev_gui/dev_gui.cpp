@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <deque>
 
 #include "platform/assets/resources.h"
@@ -182,8 +183,15 @@ bool Toggle(const std::string& text, bool& isOn, Color color) {
 void SameLine() { ImGui::SameLine(); }
 
 void ScreenText(const std::string& text, Vec2 topLeft, float size, Color color) {
-    ImGui::GetForegroundDrawList()->AddText(nullptr, size, ToGui(topLeft), ImGui::GetColorU32(ToGui(color)),
-                                            text.c_str());
+    // A dark plate keeps the text readable over whatever the game draws there.
+    constexpr float kPlatePadding = 3;
+    constexpr float kPlateOpacity = 0.7f;
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    const ImVec2 from{topLeft.x - kPlatePadding, topLeft.y - kPlatePadding};
+    const ImVec2 to{topLeft.x + extent.x + kPlatePadding, topLeft.y + extent.y + kPlatePadding};
+    list.AddRectFilled(from, to, ImGui::GetColorU32(ImVec4(0, 0, 0, kPlateOpacity)));
+    list.AddText(nullptr, size, ToGui(topLeft), ImGui::GetColorU32(ToGui(color)), text.c_str());
 }
 
 }  // namespace platform::dev_gui

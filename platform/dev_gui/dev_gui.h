@@ -26,7 +26,7 @@ bool Toggle(const std::string& text, bool& isOn, Color color = Color::White());
 // Puts the next item beside the last.
 void SameLine();
 
-// Outside any window.
+// Outside any window, on a dark plate.
 void ScreenText(const std::string& text, Vec2 topLeft, float size, Color color);
 
 }  // namespace platform::dev_gui

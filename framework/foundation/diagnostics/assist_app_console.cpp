@@ -32,6 +32,8 @@ constexpr float kListHeight = 165;
 constexpr float kDetailHeight = 100;
 constexpr float kFactsHeight = 230;
 constexpr float kOverlayFontSize = 20;
+// The readout sits above the bottom band that the desktop keeps for its own line.
+constexpr float kOverlayBottomMargin = 42;
 
 Color Lit(bool isOn) { return isOn ? Color::White() : kGrey; }
 int64_t Mebibytes(int64_t bytes) { return bytes >> 20; }
@@ -197,7 +199,9 @@ void AssistAppProfiler::OnUpdate() {
 
 void AssistAppProfiler::OnGUI() {
     const float fontSize = std::trunc(ScreenConst::HeightRatio() * kOverlayFontSize);
-    gui::ScreenText(viewText, Screen::FlipY({offsetX, offsetY + fontSize}), fontSize, hasSeenError_ ? kRed : kGreen);
+    const float margin = ScreenConst::HeightRatio() * kOverlayBottomMargin;
+    gui::ScreenText(viewText, Screen::FlipY({offsetX, offsetY + margin + fontSize}), fontSize,
+                    hasSeenError_ ? kRed : kGreen);
 }
 
 }  // namespace banyox
