@@ -7,9 +7,11 @@
 namespace platform {
 namespace {
 
+// A page is held whole, in main memory and on the device, so pages are small: the usual texts fill half of one.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
-constexpr std::size_t kMaxPages = 3;
+constexpr int kPageHeight = 512;
+constexpr int kTallestPage = 1024;  // A page of its own for a glyph taller than a page.
+constexpr std::size_t kMaxPages = 6;
 constexpr float kStepsPerPixel = 4;  // Looks closer than this share their pixels.
 constexpr float kMaxOutline = 63;
 
@@ -113,7 +115,7 @@ void GlyphAtlas::Trim() {
 AtlasGlyph GlyphAtlas::Pack(const GlyphMask& mask) {
     // A clear pixel all round keeps the edges smooth when the text is scaled or turned.
     Bitmap patch(mask.width + 2, mask.height + 2);
-    if (patch.Width() > kPageWidth || patch.Height() > kPageHeight) {
+    if (patch.Width() > kPageWidth || patch.Height() > kTallestPage) {
         return {};
     }
     for (int y = 0; y < mask.height; ++y) {
@@ -127,8 +129,8 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphMask& mask) {
         shelfY_ += shelfHeight_;
         shelfX_ = shelfHeight_ = 0;
     }
-    if (pages_.empty() || shelfY_ + patch.Height() > kPageHeight) {
-        pages_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
+    if (pages_.empty() || shelfY_ + patch.Height() > pages_.back()->Height()) {
+        pages_.push_back(std::make_unique<Texture>(kPageWidth, std::max(kPageHeight, patch.Height())));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     }
     const PixelRect area{shelfX_, shelfY_, patch.Width(), patch.Height()};
