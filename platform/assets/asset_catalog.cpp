@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
+#include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -58,8 +59,10 @@ AssetCatalog::AssetCatalog(std::string_view indexJson, FileReader readFile) : re
 std::unique_ptr<AssetCatalog> AssetCatalog::FromFolder(const std::filesystem::path& folder) {
     const std::filesystem::path index = folder / "index.json";
     try {
-        return std::make_unique<AssetCatalog>(
-            platform::ReadFile(index), [folder](const std::string& file) { return platform::ReadFile(folder / file); });
+        const FileReader read = [folder](const std::string& file) { return platform::ReadFile(folder / file); };
+        auto catalog = std::make_unique<AssetCatalog>(platform::ReadFile(index), read);
+        catalog->readAgain_ = read;
+        return catalog;
     } catch (const JsonError& error) {
         throw Error(Format("{0}: {1}", index.string(), error.what()));
     }
@@ -145,8 +148,12 @@ std::shared_ptr<Texture> AssetCatalog::Picture(const std::string& file) {
     std::weak_ptr<Texture>& known = pictures_[file];
     auto texture = known.lock();
     if (!texture) {
-        texture = std::make_shared<Texture>(ReadFile(file));
+        std::function<std::string()> readAgain;
+        if (readAgain_) readAgain = [read = readAgain_, file] { return read(file); };
+        texture = std::make_shared<Texture>(ReadFile(file), std::move(readAgain));
         texture->SetPath(file);
+        // Most pictures are drawn soon after their sprite is loaded, often on the same frame.
+        if (Graphics::IsDrawing()) texture->Prefetch();
         known = texture;
     }
     return texture;

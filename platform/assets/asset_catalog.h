@@ -113,6 +113,8 @@ private:
     const std::shared_ptr<Asset>& Fill(Slot& slot);
 
     FileReader readFile_;
+    // Set when the files stay where they are, so that a picture can read its file again in place of keeping it.
+    FileReader readAgain_;
     std::multimap<std::string, Slot, std::less<>> slots_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> pictures_;
 };

@@ -7,8 +7,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/picture_preloader.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
@@ -40,7 +40,6 @@ public:
     std::unique_ptr<RenderDevice> attached;
     std::unique_ptr<RenderDevice> offscreen;
     std::vector<Overlay> overlays;
-    PicturePreloader preloader;
     int drawCalls = 0;
 
 private:
@@ -90,17 +89,13 @@ void Graphics::Attach(std::unique_ptr<RenderDevice> device) { Drawer().attached 
 
 bool Graphics::IsDrawing() { return Drawer().attached != nullptr; }
 
-void Graphics::PreloadPictures() { Drawer().preloader.Start(); }
-
-bool Graphics::IsPreloading() { return Drawer().preloader.IsBusy(); }
-
 void Graphics::DrawFrame() {
     RenderDevice* device = Drawer().attached.get();
     if (!device) return;
     const PixelRect output = device->BeginFrame();
     Drawer().Draw(*device, FitScreen(output.width, output.height));
     device->Present();
-    Drawer().preloader.Advance(*device);
+    Texture::EndFrame();
 }
 
 Bitmap Graphics::Capture() {

@@ -19,11 +19,6 @@ public:
     static void Attach(std::unique_ptr<RenderDevice> device);
     static bool IsDrawing();
 
-    // Over the next frames, decodes the built-in sprites' pictures in the background, uploads them and keeps them, so
-    // that no screen stalls when it first opens. The window asks for this.
-    static void PreloadPictures();
-    static bool IsPreloading();
-
     // Draws to the attached device and shows the result; does nothing without one.
     static void DrawFrame();
 

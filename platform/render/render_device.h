@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
 
     virtual bool BelongsTo(const RenderDevice& device) const = 0;
     virtual void WriteRows(const Bitmap& source, int top, int bottom) = 0;
+    // Reads one part back as it was written; none when the device has gone.
+    virtual std::optional<Bitmap> Read(PixelRect area) = 0;
 };
 
 struct DrawCall {

@@ -1,14 +1,26 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/error.h"
 #include "platform/base/format.h"
+#include "platform/base/immortal.h"
 #include "platform/base/log.h"
+#include "platform/device/memory_use.h"
 #include "platform/render/render_device.h"
 
 namespace platform {
 namespace {
+
+constexpr std::uint64_t kFramesUnseen = 600;      // About ten seconds.
+constexpr int kMostPixelsForgotten = 720 * 1600;  // A background for the tallest screens.
+
+struct DrawnTextures {
+    std::vector<Texture*> forgettable;  // Those that may let their device copy go.
+    std::uint64_t frame = 0;
+    bool hasFreedPixels = false;
+};
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.Pixels()) {
@@ -34,30 +46,44 @@ Texture::Texture(int width, int height) : width_(width), height_(height), pixels
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.Width()), height_(bitmap.Height()), pixels_(Premultiplied(std::move(bitmap))) {}
 
-Texture::Texture(std::string encoded) : encoded_(std::move(encoded)) {
+Texture::Texture(std::string encoded, std::function<std::string()> readAgain)
+    : encoded_(std::move(encoded)), readAgain_(std::move(readAgain)) {
     const PixelRect size = Bitmap::Measure(encoded_);
     width_ = size.width;
     height_ = size.height;
+    // On another thread only while the bytes are here; see Prefetch.
+    remake_ = [this] {
+        Bitmap bitmap = Premultiplied(Bitmap::Decode(encoded_.empty() ? readAgain_() : encoded_));
+        if (bitmap.Width() != width_ || bitmap.Height() != height_) {
+            throw Error(Format("the picture is now {0} x {1} pixels", bitmap.Width(), bitmap.Height()));
+        }
+        return bitmap;
+    };
 }
 
-Texture::~Texture() = default;
+// A decoding still running ends before the bytes that it reads are freed.
+Texture::~Texture() {
+    if (isForgettable_) std::erase(Immortal<DrawnTextures>().forgettable, this);
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     return std::make_shared<Texture>(Bitmap::Decode(bytes));
 }
 
-void Texture::Prefetch() { StartDecoding(std::launch::async); }
+void Texture::Prefetch() {
+    // Only a file can be decoded away from the main thread; a copy reads its original.
+    if (!encoded_.empty()) StartDecoding(std::launch::async);
+}
 
 bool Texture::IsPrefetching() const {
     return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 void Texture::StartDecoding(std::launch policy) {
-    if (encoded_.empty()) {
+    if (HasPixels() || decoding_.valid() || !remake_) {
         return;
     }
-    decoding_ =
-        std::async(policy, [bytes = std::exchange(encoded_, {})] { return Premultiplied(Bitmap::Decode(bytes)); });
+    decoding_ = std::async(policy, remake_);
 }
 
 const Bitmap& Texture::Pixels() {
@@ -67,12 +93,23 @@ const Bitmap& Texture::Pixels() {
     }
     try {
         pixels_ = decoding_.get();
+        if (readAgain_) std::string().swap(encoded_);  // Frees them, as assigning would not.
     } catch (const std::exception& error) {
         // Said once; from then on the picture is simply not there, and the rest of the frame still is.
         Log::Error(Format("[Texture]{0}: {1}", Path(), error.what()));
         pixels_ = Bitmap(width_, height_);
+        remake_ = nullptr;
     }
     return pixels_;
+}
+
+Bitmap Texture::Part(PixelRect area) {
+    if (!HasPixels() && !decoding_.valid() && uploaded_) {
+        if (std::optional<Bitmap> part = uploaded_->Read(area)) {
+            return *std::move(part);
+        }
+    }
+    return Pixels().Crop(area);
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
@@ -83,6 +120,9 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     for (int row = 0; row < patch.Height(); ++row) {
         std::copy_n(&patch.At(0, row), patch.Width(), &pixels_.At(x, y + row));
     }
+    // What is written can no longer be made again.
+    remake_ = nullptr;
+    std::string().swap(encoded_);  // Frees them, as assigning would not.
     staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, y) : y;
     staleBottom_ = std::max(staleBottom_, y + patch.Height());
 }
@@ -93,18 +133,29 @@ Texture& Texture::Recolored(PixelRect area, Recolor recolor) {
             return *copy.texture;
         }
     }
-    Bitmap part = Pixels().Crop(area);
-    for (Pixel& pixel : part.Pixels()) {
-        pixel = Recolour(pixel, recolor);
-    }
+    const auto recolour = [this, area, recolor] {
+        Bitmap part = Part(area);
+        for (Pixel& pixel : part.Pixels()) {
+            pixel = Recolour(pixel, recolor);
+        }
+        return part;
+    };
+    // The copies go with their original, so the copy may call on it to make its pixels again.
     auto texture = std::make_unique<Texture>(area.width, area.height);
-    texture->Write(0, 0, part);
+    texture->pixels_ = recolour();
+    texture->remake_ = recolour;
+    texture->staleTop_ = 0;
+    texture->staleBottom_ = area.height;
     return *copies_.emplace_back(Copy{area, recolor, std::move(texture)}).texture;
 }
 
 DeviceTexture& Texture::Upload(RenderDevice& device) {
     if (!uploaded_ || !uploaded_->BelongsTo(device)) {
         uploaded_ = device.CreateTexture(width_, height_);
+        if (!isForgettable_ && remake_ && width_ * height_ <= kMostPixelsForgotten) {
+            Immortal<DrawnTextures>().forgettable.push_back(this);
+            isForgettable_ = true;
+        }
         staleTop_ = 0;
         staleBottom_ = height_;
     }
@@ -112,7 +163,24 @@ DeviceTexture& Texture::Upload(RenderDevice& device) {
         uploaded_->WriteRows(Pixels(), staleTop_, staleBottom_);
         staleTop_ = staleBottom_ = 0;
     }
+    lastDrawn_ = Immortal<DrawnTextures>().frame;
+    // The device keeps the picture now, and the pixels can be made again should anyone read them.
+    if (remake_ && HasPixels()) {
+        pixels_ = Bitmap();
+        Immortal<DrawnTextures>().hasFreedPixels = true;
+    }
     return *uploaded_;
+}
+
+void Texture::EndFrame() {
+    DrawnTextures& drawn = Immortal<DrawnTextures>();
+    ++drawn.frame;
+    for (Texture* texture : drawn.forgettable) {
+        const bool isUnseen = drawn.frame - texture->lastDrawn_ > kFramesUnseen;
+        if (isUnseen && texture->uploaded_ && texture->remake_ && !texture->HasPixels()) texture->uploaded_.reset();
+    }
+    // Decoding leaves large holes in the heap, which would otherwise stay resident.
+    if (std::exchange(drawn.hasFreedPixels, false)) TrimHeap();
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 // A picture to draw with. It is decoded and uploaded when first drawn, so a run without drawing pays for neither.
+// Once the device holds a picture that can be made again (decoded from its file, or recoloured from another), its
+// pixels leave main memory; the few readers that need them later get them back from the device or the file.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -21,8 +25,9 @@ public:
     // Transparent.
     Texture(int width, int height);
     explicit Texture(Bitmap bitmap);
-    // From PNG or JPEG bytes that are trusted to decode; only the header is checked now.
-    explicit Texture(std::string encoded);
+    // From PNG or JPEG bytes that are trusted to decode; only the header is checked now. The bytes are kept, unless
+    // `readAgain` can give them again whenever the pixels must be made again.
+    explicit Texture(std::string encoded, std::function<std::string()> readAgain = {});
     ~Texture() override;
 
     // From PNG or JPEG bytes of unknown origin, decoded now. Throws when they are damaged or oversized.
@@ -34,16 +39,23 @@ public:
     // Starts decoding on another thread, so that the first draw does not stall.
     void Prefetch();
     bool IsPrefetching() const;
+    // Whether the decoded pixels are in main memory.
+    bool HasPixels() const { return !pixels_.Pixels().empty(); }
 
     // The rest serves the canvas.
 
     // Colours here are premultiplied by alpha.
     const Bitmap& Pixels();
-    // Replaces a part with premultiplied pixels.
+    // Replaces a part with premultiplied pixels. From then on the pixels stay in main memory.
     void Write(int x, int y, const Bitmap& patch);
     // A recoloured copy of one part; made once and kept.
     Texture& Recolored(PixelRect area, Recolor recolor);
     DeviceTexture& Upload(RenderDevice& device);
+
+    // Once a frame, after drawing. A picture no bigger than the screen that can be made again leaves the device after
+    // going unseen for a while, and is made again on the frame that next draws it, which takes about a frame. The
+    // large atlases are drawn nearly all the time, and would take several frames to make again.
+    static void EndFrame();
 
 private:
     struct Copy {
@@ -53,15 +65,22 @@ private:
     };
 
     void StartDecoding(std::launch policy);
+    // Read from the device when the pixels have left main memory.
+    Bitmap Part(PixelRect area);
 
     int width_ = 0;
     int height_ = 0;
     std::string encoded_;
+    std::function<std::string()> readAgain_;
+    // Makes the pixels again; empty when nothing can.
+    std::function<Bitmap()> remake_;
     std::future<Bitmap> decoding_;
     Bitmap pixels_;
     int staleTop_ = 0;  // The rows written since the last upload.
     int staleBottom_ = 0;
     std::unique_ptr<DeviceTexture> uploaded_;
+    std::uint64_t lastDrawn_ = 0;  // In frames.
+    bool isForgettable_ = false;
     std::vector<Copy> copies_;
 };
 

@@ -109,7 +109,6 @@ public:
                                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
         Graphics::Attach(CreateSdlRenderDevice(window_));
-        Graphics::PreloadPictures();
         ReportDisplay();
         ConnectSystem();
     }

@@ -65,6 +65,31 @@ public:
         SDL_UpdateTexture(texture_, &rows, &source.At(0, top), source.Width() * kBytesPerPixel);
     }
 
+    std::optional<Bitmap> Read(PixelRect area) override {
+        const std::shared_ptr<SDL_Renderer> renderer = renderer_.lock();
+        if (!renderer) {
+            return std::nullopt;
+        }
+        // A texture that is not a target cannot be read, so the part is drawn to a clear one, pixel for pixel. Drawing
+        // as usual over nothing leaves each pixel as it was, and needs no other shading from the driver.
+        SDL_Texture* const previous = SDL_GetRenderTarget(renderer.get());
+        const SdlTexture target(*device_, renderer, area.width, area.height, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetRenderTarget(renderer.get(), target.Get());
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+        SDL_RenderClear(renderer.get());
+        SDL_SetTextureBlendMode(texture_, ToSdl(BlendMode::Normal));
+        const SDL_Rect source{area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(renderer.get(), texture_, &source, nullptr);
+        Bitmap part(area.width, area.height);
+        const int status = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, part.Pixels().data(),
+                                                area.width * kBytesPerPixel);
+        SDL_SetRenderTarget(renderer.get(), previous);
+        if (status != 0) {
+            throw Error(Format("Cannot read a texture back: {0}", SDL_GetError()));
+        }
+        return part;
+    }
+
     SDL_Texture* Get() const { return texture_; }
 
 private:

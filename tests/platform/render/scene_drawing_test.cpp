@@ -153,6 +153,7 @@ class NullDevice final : public RenderDevice {
     struct NullTexture final : DeviceTexture {
         bool BelongsTo(const RenderDevice&) const override { return true; }
         void WriteRows(const Bitmap&, int, int) override {}
+        std::optional<Bitmap> Read(PixelRect) override { return std::nullopt; }
     };
 
 public:
@@ -166,18 +167,6 @@ public:
 
     PixelRect lastClip;
 };
-
-TEST_F(SceneDrawing, PreloadedPicturesSurviveUnloading) {
-    Graphics::Attach(std::make_unique<NullDevice>());
-    Graphics::PreloadPictures();
-    ASSERT_TRUE(Graphics::IsPreloading());
-    ASSERT_TRUE(test::RunUntil([] { return !Graphics::IsPreloading(); }, 120));
-
-    const std::weak_ptr picture =
-        Resources::Require<Sprite>(Resources::Catalog().Paths({}, "sprite").back())->GetTexture();
-    Resources::UnloadUnused();
-    EXPECT_FALSE(picture.expired());
-}
 
 TEST_F(SceneDrawing, ASteadyFrameIsLetterboxedAndAllocatesNothing) {
     auto device = std::make_unique<NullDevice>();

@@ -1,0 +1,135 @@
+#include "platform/assets/asset_catalog.h"
+#include "platform/base/files.h"
+#include "tests/platform/render/drawing.h"
+#include "tests/support/support.h"
+
+namespace platform {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kOrange{200, 100, 0, 255};
+constexpr Pixel kClear{};
+
+std::shared_ptr<Texture> FilePicture(const Bitmap& bitmap) { return std::make_shared<Texture>(bitmap.EncodePng(true)); }
+
+void DrawOnce(const Sprite& sprite) {
+    Picture([&](Canvas& canvas) { canvas.DrawSprite(sprite, {0, 0, 10, 10}, {}); });
+}
+
+TEST(Texture, AFilePictureLetsItsPixelsGoOnceDrawnYetStillRecoloursAPart) {
+    // Blue on the left; the sprite on the right, orange above and clear below.
+    Bitmap picture(20, 10, kBlue);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x) picture.At(x, y) = y < 5 ? kOrange : kClear;
+    }
+    const auto texture = FilePicture(picture);
+    const Sprite sprite(texture, {10, 0, 10, 10});
+    const struct {
+        Paint paint;
+        Pixel above;
+    } cases[] = {
+        {{}, {200, 100, 0}},
+        {{.greyed = true}, {118, 118, 118}},
+        {{.tint = {1, 1, 0, 1}, .silhouette = true}, {255, 255, 0}},
+    };
+    for (const auto& [paint, above] : cases) {
+        const Bitmap drawn = Picture([&](Canvas& canvas) {
+            canvas.FillRect({0, 0, 100, 100}, {}, {Color::FromRgb(0x323232)});
+            canvas.DrawSprite(sprite, {0, 0, 100, 100}, {}, paint);
+        });
+        EXPECT_FALSE(texture->HasPixels());
+        EXPECT_THAT(drawn.At(50, 20), IsRgb(above.r, above.g, above.b));
+        EXPECT_THAT(drawn.At(50, 80), IsRgb(50, 50, 50));
+    }
+    EXPECT_EQ(texture->Pixels().At(0, 0), kBlue);
+    EXPECT_EQ(texture->Pixels().At(15, 2), kOrange);
+}
+
+TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
+    const test::TempFolder folder;
+    const std::string file = (folder.Path() / "spot.png").string();
+    WriteFile(folder.Path() / "index.json",
+              R"({"resources": [{"path": "Spot", "kind": "sprite", "file": "spot.png"}]})");
+    Bitmap(4, 4, kRed).SavePng(file, true);
+    const auto catalog = AssetCatalog::FromFolder(folder.Path());
+    const auto sprite = catalog->Load<Sprite>("Spot");
+    const std::shared_ptr<Texture>& texture = sprite->GetTexture();
+
+    DrawOnce(*sprite);
+    ASSERT_FALSE(texture->HasPixels());
+    Bitmap(4, 4, kBlue).SavePng(file, true);
+    EXPECT_EQ(texture->Pixels().At(1, 1), kBlue);
+
+    DrawOnce(*sprite);
+    ASSERT_FALSE(texture->HasPixels());
+    Bitmap(8, 8, kBlue).SavePng(file, true);
+    const test::LogCapture log;
+    EXPECT_EQ(texture->Pixels().At(1, 1), kClear);
+    EXPECT_TRUE(log.Contains("8 x 8"));
+}
+
+// Counts the textures that it holds, and the rows written to them.
+class CountingDevice final : public RenderDevice {
+public:
+    struct Counts {
+        int textures = 0;
+        int rows = 0;
+    };
+
+    GraphicsFacts Facts() const override { return {}; }
+    std::unique_ptr<DeviceTexture> CreateTexture(int, int) override { return std::make_unique<CountedTexture>(counts); }
+    PixelRect BeginFrame() override { return {0, 0, 720, 1280}; }
+    void Present() override {}
+    void BeginCapture(int, int) override {}
+    Bitmap EndCapture() override { return {}; }
+    void Draw(const DrawCall&) override {}
+
+    // The textures may outlive the device.
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+
+private:
+    struct CountedTexture final : DeviceTexture {
+        explicit CountedTexture(std::shared_ptr<Counts> counts) : counts(std::move(counts)) {
+            ++this->counts->textures;
+        }
+        ~CountedTexture() override { --counts->textures; }
+        bool BelongsTo(const RenderDevice&) const override { return true; }
+        void WriteRows(const Bitmap&, int top, int bottom) override { counts->rows += bottom - top; }
+        std::optional<Bitmap> Read(PixelRect) override { return std::nullopt; }
+
+        std::shared_ptr<Counts> counts;
+    };
+};
+
+TEST(Texture, AScreenSizedPictureUnseenForLongLeavesTheDeviceAndIsBackOnTheFrameThatDrawsIt) {
+    constexpr int kTwelveSeconds = 720;
+    auto device = std::make_unique<CountingDevice>();
+    const std::shared_ptr counts = device->counts;
+    Graphics::Attach(std::move(device));
+    const Sprite background(FilePicture(Bitmap(720, 1600, kOrange)));
+    const Sprite atlas(FilePicture(Bitmap(1200, 1000, kBlue)));
+    bool isBackgroundShown = true;
+    const Callback<Canvas&> overlay = BindUnowned([&](Canvas& canvas) {
+        canvas.DrawSprite(atlas, {0, 0, 10, 10}, {});
+        if (isBackgroundShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
+    });
+    Graphics::AddOverlay(overlay);
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+
+    isBackgroundShown = false;
+    test::RunFrames(kTwelveSeconds);
+    EXPECT_EQ(counts->textures, 1);
+
+    isBackgroundShown = true;
+    counts->rows = 0;
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(counts->rows, 1600);
+    EXPECT_FALSE(background.GetTexture()->HasPixels());
+    Graphics::RemoveOverlay(overlay);
+}
+
+}  // namespace
+}  // namespace platform
