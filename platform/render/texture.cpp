@@ -104,12 +104,18 @@ const Bitmap& Texture::Pixels() {
 }
 
 Bitmap Texture::Part(PixelRect area) {
-    if (!HasPixels() && !decoding_.valid() && uploaded_) {
+    const bool isInMemory = HasPixels() || decoding_.valid();
+    if (!isInMemory && uploaded_) {
         if (std::optional<Bitmap> part = uploaded_->Read(area)) {
             return *std::move(part);
         }
     }
-    return Pixels().Crop(area);
+    Bitmap part = Pixels().Crop(area);
+    // Made for this part only: nothing may draw the whole picture again soon, and drawing makes them again.
+    if (!isInMemory && remake_) {
+        pixels_ = Bitmap();
+    }
+    return part;
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
