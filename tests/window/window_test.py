@@ -2,6 +2,7 @@
 
     window_test.py TARVOK [KILLS]
 """
+import json
 import os
 import random
 import re
@@ -16,6 +17,9 @@ from pathlib import Path
 
 PATIENCE_SECONDS = 120
 WINDOW_SIZE = "360x640"  # Small, since the picture is drawn without a graphics card.
+THROWS = "paypalActivity_ThrowKnifeTimes"
+BATCH_SECONDS = 5  # How often the game sends the preferences that changed.
+DELIVERY_SECONDS = 2  # Time enough for a request on loopback to be stored, even in a sanitizer build.
 
 
 class Game:
@@ -67,28 +71,88 @@ def query(folder, sql):
         return store.execute(sql).fetchall()
 
 
-def kill_in_a_diamond_level(program, folder):
-    """What the server had answered by the time of the kill must be in its store. Gives the diamonds confirmed."""
+class Timeline:
+    """The log's lines, each with the moment this script first saw it. A line is seen at most a poll late, which only
+    ever makes the checks below more lenient."""
+
+    def __init__(self, game):
+        self.game = game
+        self.lines = []
+
+    def poll(self):
+        seen = time.monotonic()
+        lines = self.game.log().splitlines()
+        # The last line may still be half written.
+        complete = lines[:-1] if lines and not self.game.log().endswith("\n") else lines
+        self.lines += [(seen, line) for line in complete[len(self.lines):]]
+
+    def batches(self):
+        """The preference batches sent, as (moment, fields), in the order sent."""
+        found = []
+        for (seen, line), (_, following) in zip(self.lines, self.lines[1:]):
+            if line.endswith("SendRequest: C2S_preferences") and following.startswith("{"):
+                found.append((seen, json.loads(following)["data"]))
+        return found
+
+    def moments(self, text):
+        return [seen for seen, line in self.lines if text in line]
+
+
+def same(sent, stored):
+    if isinstance(sent, (int, float)) and isinstance(stored, (int, float)):
+        return abs(sent - stored) < 1e-6
+    return sent == stored
+
+
+def check_preferences(folder, timeline, killed_at, throws_before):
+    """A batch seen well before the kill has reached the store, and nothing older than one batch interval was held
+    back."""
+    [(stored,)] = query(folder, "SELECT preferences FROM accounts")
+    stored = json.loads(stored)
+    batches = timeline.batches()
+    for index, (seen, fields) in enumerate(batches):
+        if seen > killed_at - DELIVERY_SECONDS:
+            continue
+        for name in fields:
+            later = [later_fields[name] for _, later_fields in batches[index:] if name in later_fields]
+            assert any(same(value, stored.get(name)) for value in later), \
+                f"'{name}' was sent as {later[0]} before the kill, but {stored.get(name)} is stored"
+    # Each knife that sticks in the board counts a throw towards the activity.
+    cutoff = killed_at - BATCH_SECONDS - DELIVERY_SECONDS
+    stuck = sum(seen < cutoff for seen in timeline.moments("HandleTriggerEnter() tag:SpinBoard"))
+    assert stored.get(THROWS, 0) >= throws_before + stuck, \
+        f"{stuck} knives stuck over one batch interval before the kill, but the stored count rose by " \
+        f"{stored.get(THROWS, 0) - throws_before}"
+
+
+def kill_at_a_random_moment(program, folder):
+    """Kills the program while it starts, or while it plays a diamond level. Whatever the server had answered by then
+    must be in its store. Gives whether it was still starting, and the diamonds confirmed."""
     query(folder, """UPDATE accounts SET preferences = json_set(preferences, '$.level', 3, '$.lastLevelType', 1,
                      '$.dailyGetDiamond', 0, '$.loginGameTodayTimes', 5)""")
+    [(throws_before,)] = query(folder, f"SELECT coalesce(json_extract(preferences, '$.{THROWS}'), 0) FROM accounts")
     with Game(program, folder) as game:
-        deadline = time.monotonic() + random.uniform(0, 8)
+        timeline = Timeline(game)
+        starting = random.random() < 0.25
+        if starting:
+            deadline = time.monotonic() + random.uniform(0, 3)
+        else:
+            game.wait_for("[MainScene]ShowScene")
+            deadline = time.monotonic() + random.uniform(0, 15)
         while time.monotonic() < deadline:
             game.click()
+            timeline.poll()
             time.sleep(0.3)
         assert game.process.poll() is None, game.log()[-4000:]
+        timeline.poll()
+        killed_at = time.monotonic()
 
-    log = game.log()
     assert query(folder, "PRAGMA integrity_check") == [("ok",)]
-    confirmed = max(map(int, re.findall(r'"S2C_update_credit".*?"credit":(\d+)', log)), default=0)
+    confirmed = max(map(int, re.findall(r'"S2C_update_credit".*?"credit":(\d+)', game.log())), default=0)
     [(diamonds,)] = query(folder, "SELECT total(amount) FROM balances WHERE currency = 'credit'")
     assert diamonds >= confirmed, f"{confirmed} diamonds were confirmed, but {diamonds} are stored"
-    # A batch has no answer of its own, but the server takes requests in order.
-    saved = re.search(r'"C2S_preferences"[^\n]*"gameStartCount":(\d+).*"C2S_update_credit".*"S2C_update_credit"',
-                      log, re.DOTALL)
-    [(starts,)] = query(folder, "SELECT json_extract(preferences, '$.gameStartCount') FROM accounts")
-    assert not saved or starts == int(saved[1]), "A batch of preferences had arrived, but is not stored"
-    return confirmed
+    check_preferences(folder, timeline, killed_at, throws_before)
+    return starting, confirmed
 
 
 def main(program, kills="2"):
@@ -101,8 +165,9 @@ def main(program, kills="2"):
             assert any(game.sound_path.read_bytes()), "The game made no sound"
         accounts = query(folder, "SELECT uid FROM accounts")
 
-        confirmed = [kill_in_a_diamond_level(program, folder) for _ in range(int(kills))]
-        print(f"{kills} kills, {sum(map(bool, confirmed))} of them after diamonds had been confirmed")
+        kills = [kill_at_a_random_moment(program, folder) for _ in range(int(kills))]
+        print(f"{len(kills)} kills: {sum(starting for starting, _ in kills)} while starting, "
+              f"{sum(bool(confirmed) for _, confirmed in kills)} after diamonds had been confirmed")
 
         with Game(program, folder) as game:
             game.wait_for("[MainScene]ShowScene")
