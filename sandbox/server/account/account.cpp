@@ -1,5 +1,6 @@
 #include "sandbox/server/account/account.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,9 @@ namespace {
 constexpr double kMaxBalance = std::numeric_limits<std::int32_t>::max();
 // Keeps the login answer well inside what a client reads.
 constexpr std::size_t kMaxRecordSize = 256 * 1024;
+// The login answer holds a record two levels down (the message, then its data), and a client
+// refuses the whole answer when it is nested deeper than it reads.
+constexpr std::size_t kMaxRecordDepth = Json::kMaxDepth - 2;
 constexpr const char* kInvalidAmount = "INVALID AMOUNT";
 
 std::int64_t ToUnits(const Currency& currency, double amount) {
@@ -19,8 +23,22 @@ std::int64_t ToUnits(const Currency& currency, double amount) {
     return std::llround(amount * static_cast<double>(currency.unitsPerWhole));
 }
 
+// How many arrays and objects are nested here, this one included.
+std::size_t DepthOf(const Json& value) {
+    std::size_t inner = 0;
+    if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) inner = std::max(inner, DepthOf(item));
+    } else if (value.IsObject()) {
+        for (const auto& [key, member] : value.AsObject()) inner = std::max(inner, DepthOf(member));
+    } else {
+        return 0;
+    }
+    return inner + 1;
+}
+
 std::string Merged(Json record, const Json& changes) {
     for (const auto& [key, value] : changes.AsObject()) record[key] = value;
+    if (DepthOf(record) > kMaxRecordDepth) throw Refusal("RECORD TOO DEEP");
     std::string text = record.Dump();
     if (text.size() > kMaxRecordSize) throw Refusal("RECORD TOO LARGE");
     return text;

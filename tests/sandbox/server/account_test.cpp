@@ -85,6 +85,22 @@ TEST_F(AccountTest, PreferencesAndPersonalDataMerge) {
     EXPECT_NE(Refused(ben.Ask("get_preference", Json::Object{{"uid", login["uid"]}})), "");
 }
 
+TEST_F(AccountTest, PreferencesTooDeepForTheLoginAnswerAreRefusedAndTheAccountStillLogsIn) {
+    // As deep as the server reads a request, and one level less.
+    const auto nested = [](int levels) {
+        Json value = 1;
+        for (int level = 0; level < levels; ++level) value = Json::Array{value};
+        return value;
+    };
+    const Json kept = nested(Json::kMaxDepth - 3);
+    EXPECT_TRUE(anna.Ask("preferences", Json::Object{{"kept", kept}}).IsNull());
+    EXPECT_EQ(Refused(anna.Ask("preferences", Json::Object{{"lost", nested(Json::kMaxDepth - 2)}})), "RECORD TOO DEEP");
+
+    const Json again = Granted(anna.Login());
+    EXPECT_EQ(again["preferences"]["kept"], kept);
+    EXPECT_EQ(again["preferences"].Find("lost"), nullptr);
+}
+
 TEST_F(AccountTest, BalancesAddUpExactlyAndNeverGoBelowZero) {
     for (int i = 0; i < 100; ++i) anna.Ask("update_usd", R"({"change": 0.05})"_json);
     EXPECT_EQ(Granted(anna.Ask("update_usd", R"({"change": -5})"_json))["usd"].AsDouble(), 0);
