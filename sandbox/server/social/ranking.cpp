@@ -1,9 +1,16 @@
 #include "sandbox/server/social/ranking.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace sandbox {
 namespace {
 
 constexpr int kListedPlaces = 50;
+// Every listed score reaches every player, whose client reads it as an int: one beyond that range
+// would make the whole list unreadable.
+constexpr std::int64_t kHighestScore = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kLowestScore = std::numeric_limits<std::int32_t>::min();
 
 Json Place(const Request& request, const SqlRow& row) {
     const Json profile = Account(request.db, row.Int("id")).PublicProfile();
@@ -22,11 +29,11 @@ Json GetRanking(Request& request) {
     Json ranking = Json::Array();
     Json own;
     for (const SqlRow& row :
-         request.db.Rows("WITH scores AS (SELECT id, IFNULL(CAST(preferences ->> 'max_score' AS INTEGER), 0) AS score "
-                         "FROM accounts), "
+         request.db.Rows("WITH scores AS (SELECT id, MIN(MAX(IFNULL(CAST(preferences ->> 'max_score' AS INTEGER), 0), "
+                         "?3), ?4) AS score FROM accounts), "
                          "places AS (SELECT *, ROW_NUMBER() OVER (ORDER BY score DESC, id) AS place FROM scores) "
-                         "SELECT * FROM places WHERE place <= ? OR id = ? ORDER BY place",
-                         {places, caller})) {
+                         "SELECT * FROM places WHERE place <= ?1 OR id = ?2 ORDER BY place",
+                         {places, caller, kLowestScore, kHighestScore})) {
         if (row.Int("place") <= places) ranking.Push(Place(request, row));
         if (row.Int("id") == caller) own = Place(request, row);
     }

@@ -62,6 +62,20 @@ TEST_F(SocialTest, OtherPlayersNeverSeeAUid) {
     EXPECT_THAT(info.Dump() + friends.Dump() + ranking.Dump(), testing::Not(testing::HasSubstr(uid)));
 }
 
+TEST_F(SocialTest, EveryListedScoreIsOneThatAClientReadsAsAnInt) {
+    ScriptedPlayer cleo(server, "cleo's phone");
+    ben.Login();
+    cleo.Login();
+    anna.Ask("preferences", R"({"max_score": 7})"_json);
+    ben.Ask("preferences", R"({"max_score": 1e10})"_json);
+    cleo.Ask("preferences", R"({"max_score": -1e300})"_json);
+
+    std::vector<Json> scores;
+    const Json ranking = Granted(anna.Ask("ranking_v2", R"({"name": "max_score"})"_json))["cur_season"];
+    for (const Json& place : ranking["ranking"].AsArray()) scores.push_back(place["score"]);
+    EXPECT_THAT(scores, ElementsAre(std::numeric_limits<int>::max(), 7, std::numeric_limits<int>::min()));
+}
+
 TEST_F(SocialTest, ABroadcastReachesEveryoneWhoIsLoggedInOnce) {
     ScriptedPlayer stranger(server, "stranger's phone");
     ben.Login();
