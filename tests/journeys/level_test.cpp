@@ -100,6 +100,7 @@ private:
 TEST_F(Level, AWinIsPaidPlainOrMultipliedByAWholeVideo) {
     drive::Driver& game = Play();
     Win();
+    EXPECT_FALSE(game.IsShown("GamePlayUI/btn_skiplevel"));
     EXPECT_EQ(game.Text("WinUI/text_level"), "LEVEL:1");
     EXPECT_EQ(Number("WinUI/text_number"), Data().CurrentStageTotalKnifeCount());
     EXPECT_EQ(game.Text("WinUI/btn_rewardAd/text_number"), "×2");
@@ -109,6 +110,7 @@ TEST_F(Level, AWinIsPaidPlainOrMultipliedByAWholeVideo) {
     EXPECT_EQ(Diamonds(), plain);
     EXPECT_EQ(Prefs().NoClaimWinRewardNumber(), 1);
     EXPECT_EQ(game.Text("GamePlayUI/text_bettlelevel"), "LEVEL:2");
+    EXPECT_TRUE(game.IsShown("GamePlayUI/btn_skiplevel"));
 
     Prefs().SetNoClaimWinRewardNumber(99);
     WinTimesVOModel::Instance().GetList().back()->multipleSection = {5, 5};
@@ -181,6 +183,7 @@ TEST_F(Level, ALossLeadsToTheLobbyByEveryWay) {
     const int score = Data().CurrentScore();
     game.Wait("ExtraLifeUI");
     game.Wait("DefeatedUI");  // The count-down runs out, which is no decline.
+    EXPECT_FALSE(game.IsShown("GamePlayUI/btn_skiplevel"));
     EXPECT_EQ(Prefs().ExtraLifeNoThanksTimes(), 0);
     EXPECT_EQ(Number("DefeatedUI/text_number"), score);
     TapWhenShown("DefeatedUI/btn_nothanks");

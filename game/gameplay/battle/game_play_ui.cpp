@@ -67,7 +67,10 @@ void GamePlayUI::RefreshDisplay() {
     const int knifeCount = data.CurrentStageTotalKnifeCount();
     knifeItems.Show(Lamps(knifeCount, data.CurrentStageUsedKnifeCount(), knifeCount));
     stageItems.Show(Lamps(data.CurrentLevelMaxStage(), 0, data.CurrentStage));
+    if (data.CurrentGameState != GameState::GameOver) ui->btn_skiplevel->SetVisible(true);
 }
+
+void GamePlayUI::HideSkipLevel() { ui->btn_skiplevel->SetVisible(false); }
 
 void GamePlayUI::RefreshKeyDisplay() { keyItems.Show(Lamps(CommonVOStatic::keyMax, 0, Data().CurrentKeyCount())); }
 

@@ -35,6 +35,8 @@ public:
     void RefreshDisplay();
     void RefreshKeyDisplay();
     void RefreshSkipLevelCD();
+    // A finished level can't be skipped; its result screen sits where the button was.
+    void HideSkipLevel();
 
     void PlayFlyKeyEffect();
     void FlyPayPal(float amount);

@@ -55,6 +55,11 @@ void GamePlayUICtrl::OnFlyPayPal(const Payload& amount) {
     if (IsOpen()) ui->FlyPayPal(amount.AsFloat());
 }
 
+void GamePlayUICtrl::OnLevelEnd() {
+    isSkipWanted_ = false;
+    if (IsOpen()) ui->HideSkipLevel();
+}
+
 void GamePlayUICtrl::OnShootClick() { GamePlayDispatcher::Instance().Dispatch(GamePlayMsg::ShootKnife); }
 
 int GamePlayUICtrl::SkipSecondsLeft() { return Data().SkipLevelCDTimestamp - Now(); }

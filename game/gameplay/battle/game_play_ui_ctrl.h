@@ -25,7 +25,7 @@ private:
 
     void OnFlyPayPal(const Payload& amount);
     void OnWatchAdsCallBack(bool isSuccess);
-    void OnLevelEnd() { isSkipWanted_ = false; }
+    void OnLevelEnd();
 
     void OnKnifeOnSpinBoard();
     void RandomCreateKey();
