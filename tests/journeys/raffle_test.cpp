@@ -116,6 +116,22 @@ TEST_F(Raffle, TicketsOfEveryKindLeadToADrawAClaimAndTheWinnersList) {
     EXPECT_EQ(Requests("common_raffle_extra_info"), polls);
 }
 
+TEST_F(Raffle, TheWinnersListSaysSoUntilADrawIsWon) {
+    options.rules.raffleRank = 2;
+    Driver& game = Enter(0);
+    game.Tap("RaffleUI/btn_more");
+    EXPECT_TRUE(game.IsShown("LotteryRankUI/empty"));
+    game.Tap("LotteryRankUI/btn_close");
+
+    game.Server().AdvanceClock(kDrawSeconds);
+    game.Wait("RaffleRewardPopUI");
+    game.Tap(kClaim);
+    game.WaitClosed("RaffleRewardPopUI");
+    game.Tap("RaffleUI/btn_more");
+    EXPECT_EQ(game.Text("LotteryRankUI/list_lotteryList/0/text_lottey"), "$2");
+    EXPECT_FALSE(game.IsShown("LotteryRankUI/empty"));
+}
+
 TEST_F(Raffle, APackCostsWhatItShows) {
     Driver& game = Enter(450 + 428);
     game.Tap(Pack(1));

@@ -29,6 +29,7 @@ void LotteryRankUI::SetUIInfo(UIInfo& info) {
 
 void LotteryRankUI::OnOpen(const Payload& /*args*/) {
     if (const auto& winners = GetModel<RaffleModel>().historyList) mLotteryRankItems.Show(winners->history);
+    ui->GetChild("empty").SetVisible(ui->list_lotteryList->ItemCount() == 0);
 }
 
 void LotteryRankUIRealize::OnBind() {
