@@ -12,6 +12,7 @@
 #include "framework/core/ui/ui_mgr.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "platform/device/window.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/stage.h"
@@ -73,7 +74,10 @@ void PrintWidgets(const Panel& panel, const std::string& path, std::string& line
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : phone_(options.launch, options.sdk), frameSeconds_(options.frameSeconds) {
+    : phone_(options.launch, options.sdk),
+      window_(options.isDrawn ? platform::Window::Open("Tarvok") : nullptr),
+      frameSeconds_(options.frameSeconds),
+      longWaitFrameSeconds_(options.longWaitFrameSeconds) {
     platform::Log::AddListener(Bind(this, &Driver::OnLogLine));
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.launch.server.empty()) {
@@ -97,14 +101,18 @@ void Driver::Fail(const std::string& reason) const {
     throw platform::Error(Format("{0} (open: {1})", reason, platform::Join(OpenScreens(), ", ")));
 }
 
-void Driver::Step() {
+void Driver::Step() { StepBy(frameSeconds_); }
+
+void Driver::StepBy(double seconds) {
     // A server elsewhere lives in real time.
-    if (!server_) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds_));
-    platform::Engine::Step(frameSeconds_);
+    if (!server_) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    platform::Engine::Step(seconds);
 }
 
 void Driver::Run(double seconds) {
-    RunUntil([] { return false; }, seconds);
+    const double longWait = longWaitFrameSeconds_ > 0 ? std::max(seconds - kSettleSeconds, 0.0) : 0;
+    RunUntil([] { return false; }, seconds - longWait);
+    for (double left = longWait; left > 0; left -= longWaitFrameSeconds_) StepBy(std::min(left, longWaitFrameSeconds_));
 }
 
 bool Driver::RunUntil(const std::function<bool()>& isDone, double seconds) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 #include "platform/ui/panel.h"
 #include "sandbox/server/hosts/in_process_server.h"
 
+namespace platform {
+class Window;
+}
+
 namespace drive {
 
 struct DriverOptions {
@@ -25,11 +30,18 @@ struct DriverOptions {
     sandbox::SdkSettings sdk;
     std::optional<uint64_t> seed;
     double frameSeconds = platform::Engine::kDefaultFrameSeconds;
+    // In a `Run` of more than `kSettleSeconds`, the frames after the first `kSettleSeconds` are this long, if it is
+    // set: far fewer frames where a run only waits for time to pass (a cool-down, a draw), though unlike the game's.
+    double longWaitFrameSeconds = 0;
+    // In a window, so that every frame is drawn as the desktop game's are; it needs a display, which
+    // SDL_VIDEODRIVER=offscreen stands in for.
+    bool isDrawn = false;
 };
 
 class Driver final : public platform::Object {
 public:
     static constexpr double kPatienceSeconds = 30;
+    static constexpr double kSettleSeconds = 3;
 
     // Launches the game. No frame has run yet.
     explicit Driver(const DriverOptions& options = {});
@@ -97,10 +109,14 @@ private:
     void WaitForAd();
     void WaitForAdOutcome();
     [[noreturn]] void Fail(const std::string& reason) const;
+    void StepBy(double seconds);
 
     desktop::Phone phone_;
+    // Opened between the phone and the launch, as the desktop game does.
+    std::unique_ptr<platform::Window> window_;
     std::optional<sandbox::InProcessServer> server_;
     double frameSeconds_;
+    double longWaitFrameSeconds_;
     std::vector<std::string> expectedErrors_;
 };
 

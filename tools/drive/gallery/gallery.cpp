@@ -29,20 +29,21 @@ GalleryScenes AllScenes() {
     return all;
 }
 
-bool RunScene(const GalleryScene& scene, DriverOptions options, const std::filesystem::path& folder) {
+bool RunScene(const GalleryScene& scene, DriverOptions options, const GalleryRun& run) {
     const platform::TempFolder data;
     options.launch.dataDir = data.Path();
-    return RunInOwnProcess([&] {
+    const auto play = [&] {
         platform::WallClock::SetStepped(kGalleryTime);
-        Studio studio(options, folder / scene.name);
+        Studio studio(options, run.folder ? std::optional(*run.folder / scene.name) : std::nullopt);
         scene.run(studio);
         return !studio.HasErrors();
-    });
+    };
+    return RunInOwnProcess([&] { return run.around ? run.around(scene, play) : play(); });
 }
 
 }  // namespace
 
-Studio::Studio(DriverOptions driverOptions, std::filesystem::path namePrefix)
+Studio::Studio(DriverOptions driverOptions, std::optional<std::filesystem::path> namePrefix)
     : options(std::move(driverOptions)), namePrefix_(std::move(namePrefix)) {
     options.seed = options.seed.value_or(1);
     options.rules.interstitialPercent = 0;
@@ -58,22 +59,30 @@ Driver& Studio::Start() {
 
 void Studio::Shot(std::string_view state, double settleSeconds) {
     driver_.value().Run(settleSeconds);
-    driver_->Shot(platform::Format("{0}{1}{2}.png", namePrefix_.string(), state.empty() ? "" : "-", state));
+    if (!namePrefix_) return;
+    driver_->Shot(platform::Format("{0}{1}{2}.png", namePrefix_->string(), state.empty() ? "" : "-", state));
 }
 
-bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
+bool RunGallery(const DriverOptions& options, const GalleryRun& run, std::string_view only) {
     GalleryScenes scenes = AllScenes();
     std::erase_if(scenes, [only](const GalleryScene& scene) { return !scene.name.starts_with(only); });
     if (scenes.empty()) throw platform::Error(platform::Format("No scene's name begins with \"{0}\"", only));
 
-    std::filesystem::create_directories(folder);
+    if (run.folder) std::filesystem::create_directories(*run.folder);
     bool allSucceeded = true;
     for (const GalleryScene& scene : scenes) {
-        const bool succeeded = RunScene(scene, options, folder);
-        std::puts(platform::Format("{0} {1}", succeeded ? "saved " : "FAILED", scene.name).c_str());
+        const bool succeeded = RunScene(scene, options, run);
+        if (run.report) run.report(scene, succeeded);
         allSucceeded &= succeeded;
     }
     return allSucceeded;
+}
+
+bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only) {
+    const auto report = [](const GalleryScene& scene, bool succeeded) {
+        std::puts(platform::Format("{0} {1}", succeeded ? "saved " : "FAILED", scene.name).c_str());
+    };
+    return RunGallery(options, {.folder = folder, .report = report}, only);
 }
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ namespace drive {
 
 class Studio {
 public:
-    Studio(DriverOptions driverOptions, std::filesystem::path namePrefix);
+    // Without a `namePrefix` no picture is saved, and a shot only lets its screen settle.
+    Studio(DriverOptions driverOptions, std::optional<std::filesystem::path> namePrefix);
 
     // Change these, and any screen switch, before launching. The player starts with believable balances.
     DriverOptions options;
@@ -27,7 +29,7 @@ public:
     bool HasErrors() const { return !driver_ || !driver_->errors.empty(); }
 
 private:
-    std::filesystem::path namePrefix_;
+    std::optional<std::filesystem::path> namePrefix_;
     std::optional<Driver> driver_;
 };
 
@@ -48,7 +50,20 @@ GalleryScenes SeasonScenes();
 GalleryScenes DeveloperScenes();
 GalleryScenes RedeemScenes();
 
+// How the scenes are run, besides being played.
+struct GalleryRun {
+    // Where the pictures go; with none, nothing is saved.
+    std::optional<std::filesystem::path> folder;
+    // Runs in the scene's own process and plays the scene by calling `play`, which is true when the scene succeeded;
+    // so a caller can watch the scene's frames from there. With none, the scene is just played.
+    std::function<bool(const GalleryScene& scene, const std::function<bool()>& play)> around;
+    // Told, in this process, how each scene went, as soon as it has.
+    std::function<void(const GalleryScene& scene, bool succeeded)> report;
+};
+
 // Runs the scenes whose name begins with `only`. False when one of them failed or logged an error.
+bool RunGallery(const DriverOptions& options, const GalleryRun& run, std::string_view only = {});
+// Saves their pictures into `folder`, saying on standard output how each scene went.
 bool SaveGallery(const DriverOptions& options, const std::filesystem::path& folder, std::string_view only = {});
 
 }  // namespace drive
