@@ -5,8 +5,6 @@
 #include <ctime>
 #include <fstream>
 
-#include "framework/core/dispatch/dispatchers.h"
-#include "game/app/messages/ui_ctrl_msg.h"
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/knife/knife.h"
 #include "game/gameplay/knife/knife_system.h"
@@ -14,10 +12,10 @@
 #include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/device/memory_use.h"
-#include "platform/device/window.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "tests/support/allocations.h"
+#include "tools/bench/first_openings.h"
 #include "tools/bench/floor.h"
 #include "tools/drive/play.h"
 #include "tools/drive/start_level.h"
@@ -128,31 +126,20 @@ struct DrawnGame {
         game.WaitForStart();
     }
 
+    static drive::DriverOptions Drawn(drive::DriverOptions options) {
+        options.isDrawn = true;
+        return options;
+    }
+
     platform::TempFolder folder;
-    Driver game{OptionsFor(folder)};
-    std::unique_ptr<platform::Window> window = platform::Window::Open("Tarvok");
+    Driver game{Drawn(OptionsFor(folder))};
 };
 
 void MeasureFirstOpenings() {
-    namespace Msg = tarvok::UICtrlMsg;
-    DrawnGame drawn;
-    Driver& game = drawn.game;
-    drive::StartLevel(1);
-    double slowest = 0;
-    // Each screen's closing message follows its opening one.
-    for (const banyox::MsgId open :
-         {Msg::SettingUI_Open, Msg::SelectKnifeUI_Open, Msg::C_OpenRedeemUI, Msg::C_OpenRaffleUI, Msg::C_OpenInviteUI,
-          Msg::C_OpenWakeUpUI, Msg::ActivityUI_Open, Msg::PayPalActivityUI_Open, Msg::GPCardExchangeUI_Open,
-          Msg::C_OpenRateUsUI, Msg::C_OpenLoginUI, Msg::ExtraLifeUI_Open, Msg::WinUI_Open, Msg::DefeatedUI_Open,
-          Msg::BossAppearUI_Open, Msg::ChestUI_Open, Msg::KeyChestUI_Open}) {
-        const auto start = Clock::now();
-        banyox::UICtrlDispatcher::Instance().Dispatch(open);
-        slowest = std::max(slowest, MillisecondsSince(start));
-        game.Run(0.1);
-        banyox::UICtrlDispatcher::Instance().Dispatch(open + 1);
-        game.Run(0.5);
-    }
-    Print("screen_open_max_ms", slowest);
+    const FirstOpening slowest = SlowestFirstOpening();
+    Print("screen_open_max_ms", slowest.milliseconds);
+    std::fprintf(stderr, "screen_open_max_ms: %s in the scene %s, %.3g ms over %d frames\n", slowest.screen.c_str(),
+                 slowest.scene.c_str(), slowest.milliseconds, slowest.frames);
 }
 
 struct Floor {
