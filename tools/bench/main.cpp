@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <string_view>
 
 #include "game/gameplay/game_ctrl.h"
 #include "game/gameplay/knife/knife.h"
@@ -195,8 +196,14 @@ bool Succeeds(const std::function<void()>& work) {
 }  // namespace
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
     using namespace bench;
+    if (argc > 1) {
+        std::puts(
+            "Usage: tarvok-bench\nMeasures the release build and prints one \"name value\" line a figure; the "
+            "slowest screen's name goes to standard error. It takes about a minute: run it on an idle machine.");
+        return std::string_view(argv[1]) == "--help" ? 0 : 2;
+    }
     // The same driver for the game and the floor, with no display and no waiting for one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
