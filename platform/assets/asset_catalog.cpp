@@ -148,15 +148,40 @@ std::shared_ptr<Texture> AssetCatalog::Picture(const std::string& file) {
     std::weak_ptr<Texture>& known = pictures_[file];
     auto texture = known.lock();
     if (!texture) {
-        std::function<std::string()> readAgain;
-        if (readAgain_) readAgain = [read = readAgain_, file] { return read(file); };
-        texture = std::make_shared<Texture>(ReadFile(file), std::move(readAgain));
-        texture->SetPath(file);
+        texture = NewPicture(file, ReadFile(file));
         // Most pictures are drawn soon after their sprite is loaded, often on the same frame.
         if (Graphics::IsDrawing()) texture->Prefetch();
         known = texture;
     }
     return texture;
+}
+
+std::shared_ptr<Texture> AssetCatalog::NewPicture(const std::string& file, std::string bytes) {
+    std::function<std::string()> readAgain;
+    if (readAgain_) readAgain = [read = readAgain_, file] { return read(file); };
+    auto texture = std::make_shared<Texture>(std::move(bytes), std::move(readAgain));
+    texture->SetPath(file);
+    return texture;
+}
+
+void AssetCatalog::ReadyLargePictures() {
+    for (const std::string& file : PictureFiles()) {
+        std::weak_ptr<Texture>& known = pictures_[file];
+        std::shared_ptr<Texture> texture = known.lock();
+        try {
+            if (!texture) {
+                std::string bytes = ReadFile(file);
+                if (!Texture::StaysOnDevice(Bitmap::Measure(bytes))) continue;
+                texture = NewPicture(file, std::move(bytes));
+                known = texture;
+            }
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!Texture::StaysOnDevice({0, 0, texture->Width(), texture->Height()})) continue;
+        texture->Ready();
+        if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(std::move(texture));
+    }
 }
 
 }  // namespace platform

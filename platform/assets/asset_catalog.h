@@ -101,6 +101,10 @@ public:
     std::string ReadFile(const std::string& file) const { return readFile_(file); }
     // The picture in `file`, shared by all the sprites cut from it.
     std::shared_ptr<Texture> Picture(const std::string& file);
+    // The pictures that stay on the device once drawn start decoding now, and are kept from now on, so that the first
+    // frames to draw them find them ready. For when drawing starts; a picture that cannot be read is left to the load
+    // that needs it, which reports it.
+    void ReadyLargePictures();
 
 private:
     struct Slot {
@@ -111,12 +115,14 @@ private:
     };
 
     const std::shared_ptr<Asset>& Fill(Slot& slot);
+    std::shared_ptr<Texture> NewPicture(const std::string& file, std::string bytes);
 
     FileReader readFile_;
     // Set when the files stay where they are, so that a picture can read its file again in place of keeping it.
     FileReader readAgain_;
     std::multimap<std::string, Slot, std::less<>> slots_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> pictures_;
+    std::vector<std::shared_ptr<Texture>> kept_;
 };
 
 }  // namespace platform

@@ -95,7 +95,7 @@ void Graphics::DrawFrame() {
     const PixelRect output = device->BeginFrame();
     Drawer().Draw(*device, FitScreen(output.width, output.height));
     device->Present();
-    Texture::EndFrame();
+    Texture::EndFrame(*device);
 }
 
 Bitmap Graphics::Capture() {

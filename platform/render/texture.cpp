@@ -18,8 +18,10 @@ constexpr int kMostPixelsForgotten = 720 * 1600;  // A background for the talles
 
 struct DrawnTextures {
     std::vector<Texture*> forgettable;  // Those that may let their device copy go.
+    std::vector<Texture*> readied;      // Those to upload before they are drawn, in order.
     std::uint64_t frame = 0;
     bool hasFreedPixels = false;
+    bool hasUploaded = false;  // In this frame.
 };
 
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -64,6 +66,7 @@ Texture::Texture(std::string encoded, std::function<std::string()> readAgain)
 // A decoding still running ends before the bytes that it reads are freed.
 Texture::~Texture() {
     if (isForgettable_) std::erase(Immortal<DrawnTextures>().forgettable, this);
+    if (isReadied_) std::erase(Immortal<DrawnTextures>().readied, this);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
@@ -74,6 +77,15 @@ void Texture::Prefetch() {
     // Only a file can be decoded away from the main thread; a copy reads its original.
     if (!encoded_.empty()) StartDecoding(std::launch::async);
 }
+
+void Texture::Ready() {
+    Prefetch();
+    if (uploaded_ || isReadied_) return;
+    Immortal<DrawnTextures>().readied.push_back(this);
+    isReadied_ = true;
+}
+
+bool Texture::StaysOnDevice(PixelRect size) { return size.width * size.height > kMostPixelsForgotten; }
 
 bool Texture::IsPrefetching() const {
     return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
@@ -158,7 +170,7 @@ Texture& Texture::Recolored(PixelRect area, Recolor recolor) {
 DeviceTexture& Texture::Upload(RenderDevice& device) {
     if (!uploaded_ || !uploaded_->BelongsTo(device)) {
         uploaded_ = device.CreateTexture(width_, height_);
-        if (!isForgettable_ && remake_ && width_ * height_ <= kMostPixelsForgotten) {
+        if (!isForgettable_ && remake_ && !StaysOnDevice({0, 0, width_, height_})) {
             Immortal<DrawnTextures>().forgettable.push_back(this);
             isForgettable_ = true;
         }
@@ -168,6 +180,7 @@ DeviceTexture& Texture::Upload(RenderDevice& device) {
     if (staleTop_ < staleBottom_) {
         uploaded_->WriteRows(Pixels(), staleTop_, staleBottom_);
         staleTop_ = staleBottom_ = 0;
+        Immortal<DrawnTextures>().hasUploaded |= StaysOnDevice({0, 0, width_, height_});
     }
     lastDrawn_ = Immortal<DrawnTextures>().frame;
     // The device keeps the picture now, and the pixels can be made again should anyone read them.
@@ -178,8 +191,24 @@ DeviceTexture& Texture::Upload(RenderDevice& device) {
     return *uploaded_;
 }
 
-void Texture::EndFrame() {
+void Texture::EndFrame(RenderDevice& device) {
     DrawnTextures& drawn = Immortal<DrawnTextures>();
+    // Those drawn already need no more.
+    std::erase_if(drawn.readied, [&](Texture* texture) {
+        const bool isDone = texture->uploaded_ && texture->uploaded_->BelongsTo(device);
+        if (isDone) texture->isReadied_ = false;
+        return isDone;
+    });
+    const auto decoded = std::ranges::find_if(drawn.readied, [](const Texture* texture) {
+        return texture->HasPixels() || (texture->decoding_.valid() && !texture->IsPrefetching());
+    });
+    if (!std::exchange(drawn.hasUploaded, false) && decoded != drawn.readied.end()) {
+        Texture& texture = **decoded;
+        texture.isReadied_ = false;
+        drawn.readied.erase(decoded);
+        texture.Upload(device);
+        drawn.hasUploaded = false;
+    }
     ++drawn.frame;
     for (Texture* texture : drawn.forgettable) {
         const bool isUnseen = drawn.frame - texture->lastDrawn_ > kFramesUnseen;

@@ -1,6 +1,13 @@
 // A picture to draw with. It is decoded and uploaded when first drawn, so a run without drawing pays for neither.
 // Once the device holds a picture that can be made again (decoded from its file, or recoloured from another), its
 // pixels leave main memory; the few readers that need them later get them back from the device or the file.
+//
+// What loads when:
+// - A picture no bigger than the screen starts decoding on another thread when a sprite cut from it is loaded while
+//   drawing (see Prefetch); the first frame that draws it waits for the rest of the decoding and uploads it.
+// - A larger one stays on the device once drawn. Those are readied as soon as drawing starts (see Ready): decoded on
+//   another thread while the game starts, then uploaded at the end of a frame that uploads no other large picture, one
+//   a frame, so that the first frame to draw them finds them on the device.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +46,11 @@ public:
     // Starts decoding on another thread, so that the first draw does not stall.
     void Prefetch();
     bool IsPrefetching() const;
+    // Prefetches, and once decoded uploads the picture at the end of a frame that uploaded no other large picture.
+    void Ready();
+    bool IsUploaded() const { return uploaded_ != nullptr; }
+    // Whether a picture of this size stays on the device once drawn, however long it goes unseen.
+    static bool StaysOnDevice(PixelRect size);
     // Whether the decoded pixels are in main memory.
     bool HasPixels() const { return !pixels_.Pixels().empty(); }
 
@@ -55,7 +67,8 @@ public:
     // Once a frame, after drawing. A picture no bigger than the screen that can be made again leaves the device after
     // going unseen for a while, and is made again on the frame that next draws it, which takes about a frame. The
     // large atlases are drawn nearly all the time, and would take several frames to make again.
-    static void EndFrame();
+    // Uploads one readied picture whose decoding has finished, unless this frame uploaded a large picture already.
+    static void EndFrame(RenderDevice& device);
 
 private:
     struct Copy {
@@ -81,6 +94,7 @@ private:
     std::unique_ptr<DeviceTexture> uploaded_;
     std::uint64_t lastDrawn_ = 0;  // In frames.
     bool isForgettable_ = false;
+    bool isReadied_ = false;
     std::vector<Copy> copies_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/resources.h"
 #include "platform/base/error.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -109,6 +110,8 @@ public:
                                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
         Graphics::Attach(CreateSdlRenderDevice(window_));
+        // Decoding the large atlases takes longer than the game's start, which it runs beside.
+        Resources::Catalog().ReadyLargePictures();
         ReportDisplay();
         ConnectSystem();
     }

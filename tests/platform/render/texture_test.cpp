@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/assets/asset_catalog.h"
 #include "platform/base/files.h"
 #include "tests/platform/render/drawing.h"
@@ -129,6 +132,52 @@ TEST(Texture, AScreenSizedPictureUnseenForLongLeavesTheDeviceAndIsBackOnTheFrame
     EXPECT_EQ(counts->rows, 1600);
     EXPECT_FALSE(background.GetTexture()->HasPixels());
     Graphics::RemoveOverlay(overlay);
+}
+
+TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWithoutAnotherUpload) {
+    const test::TempFolder folder;
+    WriteFile(folder.Path() / "index.json", R"({"resources": [
+        {"path": "Atlas", "kind": "sprite", "file": "atlas.png"},
+        {"path": "Other", "kind": "sprite", "file": "other.png"},
+        {"path": "Background", "kind": "sprite", "file": "background.png"}]})");
+    Bitmap(1200, 1000, kBlue).SavePng((folder.Path() / "atlas.png").string(), true);
+    Bitmap(1000, 1200, kRed).SavePng((folder.Path() / "other.png").string(), true);
+    Bitmap(720, 1600, kOrange).SavePng((folder.Path() / "background.png").string(), true);
+    const auto catalog = AssetCatalog::FromFolder(folder.Path());
+    auto device = std::make_unique<CountingDevice>();
+    const std::shared_ptr counts = device->counts;
+    Graphics::Attach(std::move(device));
+
+    catalog->ReadyLargePictures();
+    const std::shared_ptr<Texture> atlas = catalog->Picture("atlas.png");
+    const std::shared_ptr<Texture> other = catalog->Picture("other.png");
+    for (int waits = 0; atlas->IsPrefetching() || other->IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 1);
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(counts->rows, 2200);
+    EXPECT_TRUE(atlas->IsUploaded() && other->IsUploaded());
+    EXPECT_FALSE(atlas->HasPixels() || other->HasPixels());
+
+    // Kept by the catalog while no sprite holds them, and found on the device by the sprites loaded later.
+    const auto sprite = catalog->Load<Sprite>("Atlas");
+    EXPECT_EQ(sprite->GetTexture(), atlas);
+    const Callback<Canvas&> overlay = BindUnowned([&](Canvas& canvas) {
+        canvas.DrawSprite(*sprite, {0, 0, 10, 10}, {});
+    });
+    Graphics::AddOverlay(overlay);
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(counts->rows, 2200);
+    EXPECT_FALSE(atlas->HasPixels());
+    Graphics::RemoveOverlay(overlay);
+
+    // A picture no bigger than the screen waits to be drawn.
+    EXPECT_FALSE(catalog->Picture("background.png")->IsUploaded());
 }
 
 }  // namespace
