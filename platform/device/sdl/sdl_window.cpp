@@ -103,6 +103,8 @@ void ConnectSystem() {
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const std::string& title) {
+        // Decoding the large atlases takes longer than opening the window and starting the game, which it runs beside.
+        Resources::Catalog().ReadyLargePictures();
         StartVideo();
         const glm::ivec2 size = SizeThatFitsDesktop();
         window_ = AdoptSdlWindow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -110,8 +112,6 @@ public:
                                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
         Graphics::Attach(CreateSdlRenderDevice(window_));
-        // Decoding the large atlases takes longer than the game's start, which it runs beside.
-        Resources::Catalog().ReadyLargePictures();
         ReportDisplay();
         ConnectSystem();
     }

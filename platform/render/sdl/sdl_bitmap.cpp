@@ -39,12 +39,15 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = Own(IMG_Load_RW(stream, 1), "decode");
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Pixels by value convert straight into the bitmap; a palette or a transparent colour needs a surface first.
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert");
     }
     Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels_.data(), surface->w * int{sizeof(Pixel)});
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels_.data(), surface->w * int{sizeof(Pixel)}) != 0) {
+        throw Error(Format("cannot convert the picture: {0}", SDL_GetError()));
+    }
     return bitmap;
 }
 

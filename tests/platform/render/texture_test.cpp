@@ -49,6 +49,16 @@ TEST(Texture, AFilePictureLetsItsPixelsGoOnceDrawnYetStillRecoloursAPart) {
     EXPECT_EQ(texture->Pixels().At(15, 2), kOrange);
 }
 
+TEST(Texture, AnOpaquePictureDecodesOpaqueAndAPictureWithAlphaKeepsIt) {
+    Bitmap picture(3, 2, kOrange);
+    picture.At(1, 1) = {0, 0, 255, 128};
+    for (const bool withAlpha : {false, true}) {
+        const Bitmap decoded = Bitmap::Decode(picture.EncodePng(withAlpha));
+        EXPECT_EQ(decoded.At(0, 0), kOrange);
+        EXPECT_EQ(decoded.At(1, 1), (withAlpha ? Pixel{0, 0, 255, 128} : Pixel{0, 0, 255, 255}));
+    }
+}
+
 TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     const test::TempFolder folder;
     const std::string file = (folder.Path() / "spot.png").string();
