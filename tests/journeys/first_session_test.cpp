@@ -19,27 +19,9 @@ constexpr double kSettleSeconds = 3;
 // opens over it, then home to the lobby.
 class FirstSession : public test::Journey {
 protected:
-    void TapWhenShown(const std::string& path) {
-        Game().WaitUntil(path, [&] { return Game().CanTap(path); });
-        Game().Tap(path);
-    }
-
-    double Diamonds() {
-        Game().Run(0.5);
-        return Game().Server().Balance(drive::Driver::kPlayer, sandbox::kDiamonds);
-    }
-
     void OpenTheChests() {
         met.insert("chest");
-        Game().Tap("ChestUI/btn_chestgo");
-        Game().Wait("KeyChestUI");
-        Game().Run(1);
-        for (int chest = 0; chest < 3; ++chest) {
-            Game().Tap(Format("KeyChestUI/btn_smallchest{0}", chest));
-            Game().Tap("KeyChestUI/com_chestAni/btn_skip");
-        }
-        TapWhenShown("KeyChestUI/btn_noThanks");
-        Game().WaitClosed("KeyChestUI");
+        OpenKeyChests();
     }
 
     // Takes what opens over the result screen as a player would: the cash for free, the card through its video.

@@ -33,7 +33,6 @@ protected:
         Game().Wait("SelectKnifeUI");
     }
     void CloseByMessage() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::SelectKnifeUI_Close); }
-    double Diamonds() { return Game().Server().Balance(drive::Driver::kPlayer, sandbox::kDiamonds); }
     auto LargeKnife() { return Game().Get<platform::ui::Loader>(Shop("com_knife/icon")).GetSprite(); }
     auto KnifeIn(int id) { return Game().Get<platform::ui::Loader>(Cell(id) + "/gld_knife").GetSprite(); }
 

@@ -44,12 +44,6 @@ protected:
         Game().WaitClosed("MainUI");
     }
 
-    // As a player would, waits for a button that comes late.
-    void TapWhenShown(const std::string& path) {
-        Game().WaitUntil(path, [&] { return Game().CanTap(path); });
-        Game().Tap(path);
-    }
-
     void Win() {
         drive::PlayWin(Game());
         Game().Wait("WinUI");
@@ -71,30 +65,9 @@ protected:
         TapWhenShown("ExtraLifeUI/btn_nothanks");
     }
 
-    void OpenKeyChests() {
-        Game().Tap("ChestUI/btn_chestgo");
-        Game().Wait("KeyChestUI");
-        Game().Run(1);
-        for (int chest = 0; chest < 3; ++chest) {
-            Game().Tap(Format("KeyChestUI/btn_smallchest{0}", chest));
-            Game().Tap("KeyChestUI/com_chestAni/btn_skip");
-        }
-        TapWhenShown("KeyChestUI/btn_noThanks");
-        Game().WaitClosed("KeyChestUI");
-    }
-
     int Number(std::string_view path) { return std::stoi(Game().Text(path)); }
-    double Diamonds() { return Balance(sandbox::kDiamonds); }
-    double Cash() { return Balance(sandbox::kCash); }
 
     int levelStarts = 0;
-
-private:
-    template <class Currency>
-    double Balance(Currency currency) {
-        Game().Run(0.5);
-        return Game().Server().Balance(drive::Driver::kPlayer, currency);
-    }
 };
 
 TEST_F(Level, AWinIsPaidPlainOrMultipliedByAWholeVideo) {

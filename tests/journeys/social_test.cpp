@@ -29,7 +29,8 @@ constexpr const char* kCheckIn = "CheckInUI/com_bottomStatus/btn_get";
 // The day's tasks come first, and among them the finished ones.
 constexpr const char* kTopTask = "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/0/";
 
-double Diamonds() { return CommonGlobal::Instance().Diamonds(); }
+// As the game shows it.
+double ShownDiamonds() { return CommonGlobal::Instance().Diamonds(); }
 
 class Social : public test::Journey {
 protected:
@@ -70,13 +71,13 @@ TEST_F(Social, AFriendEntersTheCodeAndEarnsTheInviterACommission) {
         EnterCode(refused);
         game.Run(1);
         EXPECT_TRUE(game.IsShown("ReferralCodeUI/text_err"));
-        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(ShownDiamonds(), 0);
     }
 
     EnterCode(game.Server().InviteCode(kInviter));
     const int welcome = static_cast<int>(InvitedWakeUpGlobal::Instance().BeInviteReward());
     TakeReward(welcome);
-    EXPECT_EQ(Diamonds(), welcome);
+    EXPECT_EQ(ShownDiamonds(), welcome);
     EXPECT_EQ(game.Server().Balance(kInviter, sandbox::kCash), 0.5);
     EXPECT_FALSE(game.IsOpen("ReferralCodeUI"));
     EXPECT_FALSE(IsEnabled("InviteUI/btn_beinvited"));
@@ -88,7 +89,7 @@ TEST_F(Social, AFriendEntersTheCodeAndEarnsTheInviterACommission) {
     game.Tap("WinUI/btn_rewardAd");
     game.WatchAd();
     game.Run(5);
-    const int won = static_cast<int>(Diamonds()) - welcome;
+    const int won = static_cast<int>(ShownDiamonds()) - welcome;
     ASSERT_GE(won, 10);
     inviter.Ask("invite_wakeup_collect", Json::Object());
     EXPECT_EQ(game.Server().Balance(kInviter, sandbox::kDiamonds), won / 10);
@@ -112,11 +113,11 @@ TEST_F(Social, TheInviterSeesTheFriendArriveAndCollectsOnce) {
     EXPECT_EQ(game.Text("WakeUpUI/text_pendingReward"), "80");
     game.Tap("WakeUpUI/btn_free");
     game.CloseAdEarly();
-    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(ShownDiamonds(), 0);
     game.Tap("WakeUpUI/btn_free");
     game.WatchAd();
     TakeReward(80);
-    EXPECT_EQ(Diamonds(), 80);
+    EXPECT_EQ(ShownDiamonds(), 80);
     EXPECT_EQ(game.Text("WakeUpUI/list_friendList/0/text_total"), "80");
     EXPECT_EQ(game.Text("WakeUpUI/text_pendingReward"), "0");
     EXPECT_FALSE(IsEnabled("WakeUpUI/btn_free"));
@@ -145,7 +146,7 @@ TEST_F(Social, AWeekOfCheckInsPaysEachDayOnce) {
             Start().Tap(kCheckIn);
             if (reward == 800) Game().WatchAd();
             TakeReward(reward);
-            EXPECT_EQ(Diamonds(), total);
+            EXPECT_EQ(ShownDiamonds(), total);
         });
     }
 
@@ -155,7 +156,7 @@ TEST_F(Social, AWeekOfCheckInsPaysEachDayOnce) {
     OpenFromMenu("btn_activity");
     game.Tap("ActivityUI/list_activity/0/btn_letGo");
     EXPECT_FALSE(IsEnabled(kCheckIn));
-    EXPECT_EQ(Diamonds(), total);
+    EXPECT_EQ(ShownDiamonds(), total);
 }
 
 TEST_F(Social, ADailyTaskIsClaimedAndComesBackTheNextDay) {
@@ -180,7 +181,7 @@ TEST_F(Social, ADailyTaskIsClaimedAndComesBackTheNextDay) {
     WallClock::Shift(kDay);
     Start();
     shareAndClaim();
-    EXPECT_EQ(Diamonds(), 80);
+    EXPECT_EQ(ShownDiamonds(), 80);
 }
 
 TEST_F(Social, TheTickerShowsTheHighestPriorityFirstAndNamesCheckIns) {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/base/format.h"
+#include "sandbox/server/account/currency.h"
 #include "tests/support/support.h"
 #include "tools/drive/driver.h"
 
@@ -35,6 +37,27 @@ protected:
     }
     drive::Driver& Game() { return driver_.value(); }
 
+    // As a player would, waits for a button that comes late.
+    void TapWhenShown(const std::string& path) {
+        Game().WaitUntil(path, [&] { return Game().CanTap(path); });
+        Game().Tap(path);
+    }
+    // From the chest offer: opens the first three chests, skipping their reveal, and takes no more keys.
+    void OpenKeyChests() {
+        Game().Tap("ChestUI/btn_chestgo");
+        Game().Wait("KeyChestUI");
+        Game().Run(1);
+        for (int chest = 0; chest < 3; ++chest) {
+            Game().Tap(platform::Format("KeyChestUI/btn_smallchest{0}", chest));
+            Game().Tap("KeyChestUI/com_chestAni/btn_skip");
+        }
+        TapWhenShown("KeyChestUI/btn_noThanks");
+        Game().WaitClosed("KeyChestUI");
+    }
+    // The player's balance on the server, once the answers in flight have arrived.
+    double Diamonds() { return Balance(sandbox::kDiamonds); }
+    double Cash() { return Balance(sandbox::kCash); }
+
     // Launches, plays and quits in another process, before this one launches: the next run finds what that one saved.
     void EarlierRun(const std::function<void()>& play) {
         ASSERT_TRUE(drive::RunInOwnProcess([&] {
@@ -49,6 +72,12 @@ protected:
     drive::DriverOptions options;
 
 private:
+    template <class Currency>
+    double Balance(const Currency& currency) {
+        Game().Run(0.5);
+        return Game().Server().Balance(drive::Driver::kPlayer, currency);
+    }
+
     void Quit() {
         if (!driver_) return;
         EXPECT_THAT(driver_->errors, testing::IsEmpty());
