@@ -6,6 +6,7 @@
 #include "framework/foundation/crypto/base64_encode_util.h"
 #include "framework/foundation/crypto/symmetric_ciphers.h"
 #include "framework/foundation/storage/path_util.h"
+#include "framework/foundation/storage/prefs_util.h"
 #include "framework/foundation/storage/serialize_util.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/config/common_vo_static.h"
@@ -96,7 +97,19 @@ TEST_F(Config, TheBakedFileFillsEveryTable) {
 
     const auto knife = MapperUtil::MappingObject<KnifeInfo>(*KnifeVOModel::Instance().GetFirstVO());
     EXPECT_EQ(knife.id, 20001);
-    EXPECT_THAT(knife.spritePath, testing::StartsWith("Sprite/"));
+    EXPECT_THAT(knife.spritePath, testing::Optional(testing::StartsWith("Sprite/")));
+}
+
+TEST(KnifeInfo, AKnifeWithoutAPictureIsStoredAsNullAndReadBackAsNone) {
+    PrefsUtil::WriteObject("knife", KnifeInfo{.id = 7, .knifeType = 2});
+    EXPECT_EQ(PrefsUtil::ReadString("knife"), R"({"isUnlock":false,"id":7,"spritePath":null,"knifeType":2})");
+    const std::optional<KnifeInfo> knife = PrefsUtil::ReadObject<KnifeInfo>("knife");
+    ASSERT_TRUE(knife);
+    EXPECT_EQ(knife->spritePath, std::nullopt);
+    EXPECT_EQ(knife->knifeType, 2);
+
+    PrefsUtil::WriteObject("knife", KnifeInfo{.spritePath = ""});
+    EXPECT_EQ(PrefsUtil::ReadObject<KnifeInfo>("knife").value().spritePath, "");
 }
 
 TEST_F(Config, EveryPictureTheTablesNameIsBaked) {
