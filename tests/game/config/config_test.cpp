@@ -181,6 +181,26 @@ TEST_F(Config, TheServerCopyWinsAndTheLastOfEqualRowsIsFound) {
     EXPECT_EQ(CommonVOStatic::ChooseKnifeAdMax, 99);
 }
 
+TEST_F(Config, ARowOfATestsOwnTakesThePlaceOfTheOneWithItsIdOrComesLast) {
+    ExpectParsed();
+    LanguageVOModel& language = LanguageVOModel::Instance();
+    const int count = language.GetCount();
+    const auto held = language.GetFirstVO();
+    LanguageVO changed = *held;
+    changed.en = "changed";
+    language.PutVO(changed);
+    EXPECT_EQ(held->en, "changed");
+    EXPECT_EQ(language.GetFirstVO(), held);
+
+    LanguageVO added;
+    added.id = language.GetLastVOId() + 1;
+    added.key = "added";
+    language.PutVO(added);
+    EXPECT_EQ(language.GetCount(), count + 1);
+    EXPECT_EQ(language.GetLastVO()->index, count);
+    EXPECT_EQ(language.RequireVO("added")->id, added.id);
+}
+
 TEST_F(Config, ARestartParsesAgainWithoutReadingAgain) {
     ExpectParsed();
     const auto before = LevelVOModel::Instance().RequireVO(1);
