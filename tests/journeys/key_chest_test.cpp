@@ -9,13 +9,18 @@
 #include "game/services/preferences/preferences_mgr.h"
 #include "sandbox/server/account/currency.h"
 #include "tests/support/journey.h"
+#include "tests/support/tables.h"
 
 namespace tarvok {
 namespace {
 
 PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }
 KeyChestModel& Chests() { return GetModel<KeyChestModel>(); }
-DailyRewardsVO& Today() { return *DailyRewardsVOModel::Instance().RequireVO(1); }
+// Puts in today's row of rewards as `change` leaves it.
+template <class Change>
+void ChangeToday(Change change) {
+    test::ChangeRow<DailyRewardsVOModel>(1, change);
+}
 std::string Chest(int index) { return Format("KeyChestUI/btn_smallchest{0}", index); }
 
 class KeyChest : public test::Journey {
@@ -66,7 +71,7 @@ protected:
 
 TEST_F(KeyChest, VideosBringKeysUntilAllNineArePaid) {
     Start();
-    Today().chestTypeProbability[0] = 0;  // The big chest holds cash.
+    ChangeToday([](DailyRewardsVO& today) { today.chestTypeProbability[0] = 0; });  // The big chest holds cash.
     EnterWithThreeKeys();
     EXPECT_EQ(Prefs().KeyCount(), 0);
     OpenChests({4, 0, 8});
@@ -90,9 +95,11 @@ TEST_F(KeyChest, VideosBringKeysUntilAllNineArePaid) {
 
 TEST_F(KeyChest, DecliningShowsTheRestUnpaidAndEndsEvenWithMoreBigChestsThanTheWindowLetsOut) {
     Start();
-    Today().chestTypeNum = {4, 5};
-    Today().chestTypeProbability[0] = 0.5f;
-    NinthBoxVOModel::Instance().RequireVO(1)->frequency = {2, 2};
+    ChangeToday([](DailyRewardsVO& today) {
+        today.chestTypeNum = {4, 5};
+        today.chestTypeProbability[0] = 0.5f;
+    });
+    test::ChangeRow<NinthBoxVOModel>(1, [](NinthBoxVO& box) { box.frequency = {2, 2}; });
     EnterWithThreeKeys();
     OpenChests({0, 1, 2});
 
@@ -132,10 +139,12 @@ TEST_F(KeyChest, TheBigChestComesAnywhereInTheWindowForThePlayersAge) {
 
 TEST_F(KeyChest, CashIsCutToWhatIsLeftOfTheDaysBudget) {
     Start();
-    Today().chestTypeProbability[0] = 0;
-    Today().bigCashSection = {0.5f, 300};
+    ChangeToday([](DailyRewardsVO& today) {
+        today.chestTypeProbability[0] = 0;
+        today.bigCashSection = {0.5f, 300};
+    });
     const auto bigChestWith = [](float cashLeft) {
-        Today().chestCashMax = cashLeft;
+        ChangeToday([&](DailyRewardsVO& today) { today.chestCashMax = cashLeft; });
         Chests().DisposeChestBoxRewardsInfo();
         Chests().InitChestBoxRewardInfo();
         return *Chests().chectBoxRewards[0];

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "sandbox/server/account/currency.h"
 #include "tests/support/journey.h"
+#include "tests/support/tables.h"
 #include "tools/drive/play.h"
 
 namespace tarvok {
@@ -25,7 +26,11 @@ constexpr int kCashLevel = 7;
 
 PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }
 LevelDataCtrl& Data() { return LevelDataCtrl::Instance(); }
-DailyRewardsVO& Today() { return *DailyRewardsVOModel::Instance().RequireVO(1); }
+// Puts in today's row of rewards as `change` leaves it.
+template <class Change>
+void ChangeToday(Change change) {
+    test::ChangeRow<DailyRewardsVOModel>(1, change);
+}
 
 class Level : public test::Journey {
 protected:
@@ -86,7 +91,9 @@ TEST_F(Level, AWinIsPaidPlainOrMultipliedByAWholeVideo) {
     EXPECT_TRUE(game.IsShown("GamePlayUI/btn_skiplevel"));
 
     Prefs().SetNoClaimWinRewardNumber(99);
-    WinTimesVOModel::Instance().GetList().back()->multipleSection = {5, 5};
+    test::ChangeRow<WinTimesVOModel>(WinTimesVOModel::Instance().GetLastVOId(), [](WinTimesVO& last) {
+        last.multipleSection = {5, 5};
+    });
     Win();
     const int multiplied = 5 * Number("WinUI/text_loadernumber");
     game.Tap("WinUI/btn_rewardAd");
@@ -127,7 +134,7 @@ TEST_F(Level, TheBonusVideoAndTheExitsBlockEachOther) {
 
 TEST_F(Level, AtTheDaysCapAWinPaysNothingAndLeavesAtOnce) {
     drive::Driver& game = Play();
-    Today().levelDiamondsMax = 1;
+    ChangeToday([](DailyRewardsVO& today) { today.levelDiamondsMax = 1; });
     Win();
     EXPECT_FALSE(game.IsShown("WinUI/btn_rewardAd"));
     game.Tap("WinUI/btn_home");
@@ -239,7 +246,7 @@ TEST_F(Level, ABossIsAnnouncedAndBeaten) {
 
 TEST_F(Level, EveryKnifeOfADiamondLevelPaysAndLeavesNoWindowBehind) {
     drive::Driver& game = Play(kDiamondLevel);
-    Today().diamondsRange = {3, 3};
+    ChangeToday([](DailyRewardsVO& today) { today.diamondsRange = {3, 3}; });
     drive::StickKnife(game);
     EXPECT_EQ(game.Text("FlyNumberUI/com_number/text_number"), "+3");
     EXPECT_TRUE(game.IsShown("FlyPropertyUI/graph_diamond1"));
@@ -251,7 +258,7 @@ TEST_F(Level, EveryKnifeOfADiamondLevelPaysAndLeavesNoWindowBehind) {
 
 TEST_F(Level, ALostCashLevelKeepsWhatItPaid) {
     drive::Driver& game = Play(kCashLevel);
-    Today().cashRange = Today().newCashRange = {0.125f, 0.125f};
+    ChangeToday([](DailyRewardsVO& today) { today.cashRange = today.newCashRange = {0.125f, 0.125f}; });
     drive::StickKnife(game);
     EXPECT_EQ(game.Text("FlyNumberUI/com_number/text_number"), "+0.13");
     drive::PlayLose(game);

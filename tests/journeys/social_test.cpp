@@ -207,6 +207,33 @@ TEST_F(Social, TheTickerShowsTheHighestPriorityFirstAndNamesCheckIns) {
     EXPECT_EQ(waiting.GetNewBroadcast(), "Congratulations on Robin get 18000 diamonds");
 }
 
+TEST_F(Social, TheTickerKeepsItsGapAndPutsALeavingSlotBackAtTheRightEdgeAtOnce) {
+    Start();
+    for (const char* text : {"the first line", "the second line"}) {
+        S2C_broadcast_data data{.pri = 1};
+        data.msg.emplace().def = text;
+        CtrlDispatcher::Instance().Dispatch(CtrlMsg::AddBroadcast, Payload::Share(data));
+    }
+    Game().Wait("BroadcastUI");
+    const auto& first = Game().Get("BroadcastUI/com_broad/text_broadcast1");
+    const auto& second = Game().Get("BroadcastUI/com_broad/text_broadcast2");
+    constexpr float kRightEdge = 640, kGap = BroadcastModel::broadcastDistance;
+    // Two frames of motion at most, so that the test does not depend on the frame rate.
+    const float step = 2 * BroadcastModel::broadcastSpeed * platform::Time::Delta();
+
+    Game().WaitUntil("the second line to start", [&] { return second.X() < kRightEdge; });
+    EXPECT_LE(first.X() + first.Width() + kGap, kRightEdge);
+    EXPECT_GT(first.X() + first.Width() + kGap, kRightEdge - step);
+
+    float last = first.X();
+    Game().WaitUntil("the first line to leave", [&] { return std::exchange(last, first.X()) < first.X(); });
+    EXPECT_EQ(first.Position(), Vec2(kRightEdge, 61));
+    EXPECT_LT(second.X(), kRightEdge);
+    EXPECT_TRUE(Game().IsOpen("BroadcastUI"));
+
+    Game().WaitClosed("BroadcastUI");
+}
+
 TEST_F(Social, TheCheckInStateFollowsTheServersDayAndMarker) {
     Start();
     const CheckInGlobal& state = CheckInGlobal::Instance();

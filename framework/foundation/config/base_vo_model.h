@@ -1,5 +1,6 @@
 // The base of table models: one singleton a table, which holds its rows in file order and finds them by id or key.
-// A table is empty until ConfigMgr has parsed it. Rows are shared with whoever looks them up; nobody changes them.
+// A table is empty until ConfigMgr has parsed it. Rows are shared with whoever looks them up and are reached as const:
+// nobody changes them. A test or a preview that needs other rows puts in its own with `PutVO`.
 #pragma once
 
 #include <memory>
@@ -46,7 +47,7 @@ private:
 template <class T1, std::derived_from<BaseVO> T2>
 class BaseVOModel : public Singleton<T1>, public VOModelSteps {
 public:
-    using Row = std::shared_ptr<T2>;
+    using Row = std::shared_ptr<const T2>;
 
     int GetCount() const { return static_cast<int>(voList_.size()); }
     const std::vector<Row>& GetList() const { return voList_; }
@@ -64,7 +65,18 @@ public:
     int GetFirstVOId() const { return GetFirstVO()->id; }
     int GetLastVOId() const { return GetLastVO()->id; }
 
-    virtual Row MakeVO() const { return std::make_shared<T2>(); }
+    // For tests and previews, the one way to put in rows of one's own: the row takes the place of the one that its id
+    // finds, for whoever holds that one too, or else comes last.
+    void PutVO(T2 row) {
+        if (const OwnRow* same = idDict_.Find(row.id)) {
+            row.index = (*same)->index;
+            **same = std::move(row);
+        } else {
+            row.index = GetCount();
+            rows_.push_back(std::make_shared<T2>(std::move(row)));
+        }
+        IndexRows();
+    }
 
     void Dispose() override {
         CustomDispose();
@@ -73,7 +85,9 @@ public:
     }
 
 private:
-    static Row OrNull(const Row* row) { return row ? *row : nullptr; }
+    using OwnRow = std::shared_ptr<T2>;  // Only `PutVO` changes a row.
+
+    static Row OrNull(const OwnRow* row) { return row ? Row(*row) : nullptr; }
     Row OrThrow(Row row, platform::FormatArg wanted) const {
         if (!row) ThrowMissingRow(wanted);
         return row;
@@ -81,21 +95,27 @@ private:
 
     void BuildTable(const JsonConfigParser& parser) final { SetRows(parser.ParseConfig<T2>()); }
 
-    void SetRows(std::vector<Row> rows) {
-        voList_ = std::move(rows);
+    void SetRows(std::vector<OwnRow> rows) {
+        rows_ = std::move(rows);
+        int index = 0;
+        for (const OwnRow& row : rows_) row->index = index++;
+        IndexRows();
+    }
+
+    void IndexRows() {
+        voList_.assign(rows_.begin(), rows_.end());
         idDict_.clear();
         keyDict_.clear();
-        int index = 0;
-        for (const Row& row : voList_) {
-            row->index = index++;
+        for (const OwnRow& row : rows_) {
             idDict_[row->id] = row;
             if (row->key && HasKeyIndex()) keyDict_[*row->key] = row;
         }
     }
 
-    std::vector<Row> voList_;
-    OrderedMap<int, Row> idDict_;
-    OrderedMap<std::string, Row> keyDict_;
+    std::vector<OwnRow> rows_;
+    std::vector<Row> voList_;  // The same rows, as others see them.
+    OrderedMap<int, OwnRow> idDict_;
+    OrderedMap<std::string, OwnRow> keyDict_;
 };
 
 }  // namespace banyox

@@ -75,7 +75,7 @@ int CommonGlobal::RedeemUSD() const {
     return 1;
 }
 
-std::shared_ptr<rewardsMaxVO> CommonGlobal::TotalRewardsMaxVo() const {
+std::shared_ptr<const rewardsMaxVO> CommonGlobal::TotalRewardsMaxVo() const {
     const rewardsMaxVOModel& table = rewardsMaxVOModel::Instance();
     return table.GetVO(std::min(GetDayPassedSinceFirstLogin(), table.GetCount()));
 }

@@ -61,7 +61,7 @@ public:
     double RedeemCashNumber() const { return RedeemUSD() * UseRate(); }
     double RedeemCashConsumeDiamonds() const { return CreaditExchangeRate() * RedeemUSD(); }
     // The row that caps all cash for a player of this age; null when the table lacks it.
-    std::shared_ptr<rewardsMaxVO> TotalRewardsMaxVo() const;
+    std::shared_ptr<const rewardsMaxVO> TotalRewardsMaxVo() const;
 
     // The player.
     int GetDayPassedSinceFirstLogin() const { return LoginData().login_days; }

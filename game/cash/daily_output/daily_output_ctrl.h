@@ -15,7 +15,7 @@ public:
     void InitNewDaysDailyRewards();
 
 private:
-    std::shared_ptr<DailyRewardsVO> todayRewardsVO_;
+    std::shared_ptr<const DailyRewardsVO> todayRewardsVO_;
 };
 
 class DailyOutputCtrl final : public BaseCtrl {

@@ -32,14 +32,14 @@ void PayPalCardModel::OnReadData() {
     if (CommonUIConfig::RedeemUI) payPalList = RedeemVOModel::Instance().GetList();
 }
 
-std::vector<std::shared_ptr<RedeemVO>> PayPalCardModel::PayPalList() const {
+std::vector<std::shared_ptr<const RedeemVO>> PayPalCardModel::PayPalList() const {
     if (!trialModel_->CanPayPalTrialShowInRedeemUI()) return payPalList;
     const auto trial = std::make_shared<RedeemVO>();
     trial->id = kTrialId;
     trial->amount = static_cast<int>(trialModel_->PayPalTrialUSD);
     trial->unit = "$";
 
-    std::vector entries{trial};
+    std::vector<std::shared_ptr<const RedeemVO>> entries{trial};
     entries.insert(entries.end(), payPalList.begin(), payPalList.end());
     return entries;
 }

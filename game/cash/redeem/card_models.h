@@ -37,13 +37,13 @@ public:
     static constexpr int kTrialId = -1;
 
     // The table's rows, led by the cash task's payout while that can be taken.
-    std::vector<std::shared_ptr<RedeemVO>> PayPalList() const;
+    std::vector<std::shared_ptr<const RedeemVO>> PayPalList() const;
 
 private:
     void OnInit() override;
     void OnReadData() override;
 
-    std::vector<std::shared_ptr<RedeemVO>> payPalList;
+    std::vector<std::shared_ptr<const RedeemVO>> payPalList;
     Handle<PayPalTrialModel> trialModel_;
 };
 

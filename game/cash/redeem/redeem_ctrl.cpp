@@ -5,6 +5,7 @@
 #include "framework/core/timer/timer_util.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/common_ui_config.h"
+#include "game/app/common/connection_loss.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/protocol/cash_messages.h"
 #include "game/protocol/player_messages.h"
@@ -36,8 +37,7 @@ void RedeemCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::RedeemCash, Bind(this, &RedeemCtrl::OnRedeemCash));
 
     // No answer outlives its connection.
-    for (const MsgId loss : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
-                             AppMsg::WebSocketServer_HeatBeatOverTime, AppMsg::WebSocketServer_ConnectStart}) {
+    for (const MsgId loss : kConnectionLossMsgs) {
         Listen(AppDispatcher::Instance(), loss,
                Bind(this, [this] { redeemGifts = redeemPaypal = redeemMoney = false; }));
     }

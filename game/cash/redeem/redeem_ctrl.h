@@ -21,7 +21,7 @@ struct RedeemGiftCardInfo {
 
 struct RedeemPayPalCardInfo {
     std::string email;
-    std::shared_ptr<RedeemVO> paypal;
+    std::shared_ptr<const RedeemVO> paypal;
 };
 
 class RedeemCtrl final : public BaseCtrl {

@@ -51,7 +51,7 @@ public:
 
     // At most one is set.
     std::shared_ptr<GiftCardData> diamondCard;
-    std::shared_ptr<RedeemVO> paypalCard;
+    std::shared_ptr<const RedeemVO> paypalCard;
 
 private:
     void AddListener() override;

@@ -34,7 +34,7 @@ private:
     static std::string GetColoredDesc(bool isAchieved, std::string_view desc);
     void OnExchangeClick();
 
-    std::shared_ptr<PayPalActivityVO> activityConfig;
+    std::shared_ptr<const PayPalActivityVO> activityConfig;
     std::array<Handle<ConditionItem>, 3> conditionItems;
     Handle<PayPalActivityModel> activityModel;
     Handle<PayPalActivityUICtrl> uiCtrl;

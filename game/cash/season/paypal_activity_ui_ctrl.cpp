@@ -3,6 +3,7 @@
 #include "framework/core/log/log_util.h"
 #include "framework/core/messages/app_msg.h"
 #include "framework/core/module/module_mgr.h"
+#include "game/app/common/connection_loss.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/config/common_vo_static.h"
 #include "game/config/tables/cash_tables.h"
@@ -42,8 +43,7 @@ void PayPalActivityUICtrl::AddListener() {
            Bind(this, &PayPalActivityUICtrl::OnAddPayPalCard));
     Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivityAddCandy, Bind(this, &PayPalActivityUICtrl::OnAddCandy));
     Listen(uiCtrlDispatcher, UICtrlMsg::PayPalActivity_RedeemCard, Bind(this, &PayPalActivityUICtrl::RedeemPayPalCard));
-    for (const MsgId loss : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
-                             AppMsg::WebSocketServer_HeatBeatOverTime, AppMsg::WebSocketServer_ConnectStart}) {
+    for (const MsgId loss : kConnectionLossMsgs) {
         Listen(AppDispatcher::Instance(), loss, Bind(this, &PayPalActivityUICtrl::AbandonExchange));
     }
 }
@@ -97,7 +97,7 @@ void PayPalActivityUICtrl::OnAddCandy() {
     uiCtrlDispatcher->Dispatch(UICtrlMsg::RefreshCandyAndPayPal);
 }
 
-void PayPalActivityUICtrl::ExchangePayPalCard(std::shared_ptr<PayPalActivityVO> paypalConfig) {
+void PayPalActivityUICtrl::ExchangePayPalCard(std::shared_ptr<const PayPalActivityVO> paypalConfig) {
     // The answer would show as the success of this other card.
     if (requestedCard_) return;
     if (model->PayPalCard() < static_cast<float>(paypalConfig->PayPalCardPrice)) {
@@ -116,7 +116,7 @@ void PayPalActivityUICtrl::RedeemPayPalCard(const Payload& email) {
 }
 
 void PayPalActivityUICtrl::OnExchangeFinish() {
-    const std::shared_ptr<PayPalActivityVO> card = std::exchange(requestedCard_, nullptr);
+    const std::shared_ptr<const PayPalActivityVO> card = std::exchange(requestedCard_, nullptr);
     if (!card) return;
 
     PreferencesMgr& prefs = PreferencesMgr::Instance();

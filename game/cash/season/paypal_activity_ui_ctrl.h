@@ -18,7 +18,7 @@ public:
     void OnHomeClick() { Close(); }
     void OnRecordClick();
     // Asks for the payout address; the request follows once that is confirmed.
-    void ExchangePayPalCard(std::shared_ptr<PayPalActivityVO> paypalConfig);
+    void ExchangePayPalCard(std::shared_ptr<const PayPalActivityVO> paypalConfig);
 
     void OnAddPayPalCardFinish(const S2C_update_spec_coin_data& data);
     void OnExchangeFinish();
@@ -40,8 +40,9 @@ private:
 
     Handle<PayPalActivityModel> model;
     Owned<PayPalActivityProxy> proxy;
-    std::shared_ptr<PayPalActivityVO> currentExchangeConfig;  // The card that the e-mail window was last opened for.
-    std::shared_ptr<PayPalActivityVO> requestedCard_;         // The card whose request awaits its answer.
+    std::shared_ptr<const PayPalActivityVO>
+        currentExchangeConfig;                               // The card that the e-mail window was last opened for.
+    std::shared_ptr<const PayPalActivityVO> requestedCard_;  // The card whose request awaits its answer.
 };
 
 }  // namespace tarvok

@@ -79,7 +79,7 @@ class KnifeVOModel final : public ConfigTable<KnifeVOModel, KnifeVO> {};
 struct KnifeInfo {
     bool isUnlock = false;
     int id = 0;
-    std::string spritePath;
+    std::optional<std::string> spritePath;  // None: the knife has no picture.
     int knifeType = 0;
 };
 BOOST_DESCRIBE_STRUCT(KnifeInfo, (), (isUnlock, id, spritePath, knifeType))

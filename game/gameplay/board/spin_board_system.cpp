@@ -34,7 +34,7 @@ void SpinBoardSystem::Tick() {
     if (spinBoard) spinBoard->sceneObject->Rotate(levelData().CurrentSpinBoardSpeed * platform::Time::Delta());
 }
 
-std::shared_ptr<SpinBoardVO> SpinBoardSystem::GetRandomSpinBoardConfigForCurrentLevel() const {
+std::shared_ptr<const SpinBoardVO> SpinBoardSystem::GetRandomSpinBoardConfigForCurrentLevel() const {
     const LevelType type = levelData().CurrentLevelType();
     const auto& boards = levelTypeSpinBoards[static_cast<int>(type)];
     if (boards.empty()) throw Error(Format("The \"SpinBoard\" table has no board for a {0} level", NameOf(type)));

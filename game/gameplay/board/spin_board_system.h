@@ -20,7 +20,7 @@ public:
     bool CanHitKnifeToBoard() const { return spinBoard->CanHitKnifeToBoard(); }
     SpinBoard& Board() const { return *spinBoard; }
     // The boards of the level's type take turns; nothing is random.
-    std::shared_ptr<SpinBoardVO> GetRandomSpinBoardConfigForCurrentLevel() const;
+    std::shared_ptr<const SpinBoardVO> GetRandomSpinBoardConfigForCurrentLevel() const;
 
 private:
     void AddListener() override;
@@ -38,7 +38,7 @@ private:
 
     platform::Tween rotateSequence;
     float lastSpeed = 0;  // What a continue resumes with.
-    std::array<std::vector<std::shared_ptr<SpinBoardVO>>, kLevelTypeCount> levelTypeSpinBoards;
+    std::array<std::vector<std::shared_ptr<const SpinBoardVO>>, kLevelTypeCount> levelTypeSpinBoards;
     Owned<SpinBoard> spinBoard;
 };
 

@@ -71,7 +71,7 @@ public:
     bool IsCurrentStageWin = false;
     bool IsCurrentStageUsedExtraLife = false;  // Holds for the whole level.
     float CurrentSpinBoardSpeed = 0;           // Degrees a second, counter-clockwise.
-    std::shared_ptr<SpinBoardVO> CurrentSpinBoardConfig;
+    std::shared_ptr<const SpinBoardVO> CurrentSpinBoardConfig;
     int CurrentLevelAddedKeyCount = 0;  // In this attempt.
     float CurrentLevelAddedCash = 0;    // In this attempt.
 

@@ -27,7 +27,7 @@ bool SelectKnifeItemGCtrl::IsEquipped() const { return info && info->id == Prefe
 void SelectKnifeItemGCtrl::OnFreshView() {
     info = mData.TryAs<KnifeInfo>();
     if (!info) return;
-    ui->gld_knife->SetSprite(SpriteHelper::Instance().GetSprite(info->spritePath));
+    ui->gld_knife->SetSprite(info->spritePath ? SpriteHelper::Instance().GetSprite(*info->spritePath) : nullptr);
     ui->gld_knife->brightness = info->isUnlock ? 0 : kSilhouetteBrightness;
     ui->cont_knifeicon->SetSelectedIndex(info->isUnlock ? ui->Knifeicon_something : ui->Knifeicon_nothing);
     if (info->isUnlock) SetSelectStatus();

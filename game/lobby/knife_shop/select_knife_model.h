@@ -30,7 +30,7 @@ public:
     // Rebuilds the catalogue from the table and the record.
     void InitKnifesDic();
 
-    std::vector<std::shared_ptr<KnifeVO>> vOList;
+    std::vector<std::shared_ptr<const KnifeVO>> vOList;
     std::vector<KnifeType> types;  // In the order of their first rows.
     OrderedMap<KnifeType, KnifeList> knifeIdsDic;
 

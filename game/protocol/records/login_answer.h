@@ -11,12 +11,12 @@
 
 namespace tarvok {
 
-// A newer version of the application.
+// A newer version of the application. It goes on to the SDK as it came, nulls too.
 struct Update {
     bool must = false;
-    std::string ver;
-    std::string pg;
-    std::string log;  // The change notes.
+    std::optional<std::string> ver = "";
+    std::optional<std::string> pg = "";
+    std::optional<std::string> log = "";  // The change notes.
     std::optional<std::string> url;
     std::optional<std::string> md5;
 };

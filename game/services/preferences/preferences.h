@@ -31,7 +31,7 @@ struct Preferences {
 
     // An absent collection is not an empty one: the knife shop seeds only what is absent.
 #define TARVOK_VALUE(Type, key, Property, initial) Type key = initial;
-#define TARVOK_BIG_NUMBER(key, Property) std::string key = "0";
+#define TARVOK_BIG_NUMBER(key, Property) std::optional<std::string> key = "0";
 #define TARVOK_COLLECTION(Type, key, Property, initial) std::optional<Type> key{initial};
     TARVOK_PREFERENCES(TARVOK_VALUE, TARVOK_BIG_NUMBER, TARVOK_COLLECTION)
 #undef TARVOK_VALUE
@@ -39,7 +39,8 @@ struct Preferences {
 #undef TARVOK_COLLECTION
 
     Json ToJson() const;
-    // A missing key keeps its value and an unknown one is ignored. Null makes a collection absent and a text empty.
+    // A missing key keeps its value and an unknown one is ignored. Null makes a collection or a text absent, and a
+    // number keep its value.
     void ReadJson(const Json& json);
 
     // The contents of the collection under that key; nothing for any other key.

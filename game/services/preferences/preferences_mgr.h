@@ -92,7 +92,7 @@ private:
 
     template <class T>
     void Change(const char* key, T& field, T value);
-    void ChangeBigNumber(const char* key, std::string& field, const BigInteger& value);
+    void ChangeBigNumber(const char* key, std::optional<std::string>& field, const BigInteger& value);
     void SaveCollection(const char* key);
 
     void RequestBalanceChange(std::shared_ptr<const BaseC2SJsonProto> request);

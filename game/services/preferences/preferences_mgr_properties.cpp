@@ -3,11 +3,14 @@
 #include "framework/core/dispatch/preferences_dispatcher.h"
 #include "framework/foundation/numbers/big_integer.h"
 #include "game/services/preferences/preferences_mgr.h"
+#include "platform/base/json_fields.h"
 
 namespace tarvok {
 namespace {
 
-BigInteger ToBigInteger(const std::string& digits) { return digits.empty() ? BigInteger() : BigInteger(digits); }
+BigInteger ToBigInteger(const std::optional<std::string>& digits) {
+    return digits && !digits->empty() ? BigInteger(*digits) : BigInteger();
+}
 
 template <class T>
 T& MadeIfAbsent(std::optional<T>& collection) {
@@ -20,15 +23,15 @@ template <class T>
 void PreferencesMgr::Change(const char* key, T& field, T value) {
     if (field == value) return;
     ChangeValue<T> change{.oldValue = std::exchange(field, value), .newValue = value};
-    AddToAutoDelaySaveList(key, std::move(value));
+    AddToAutoDelaySaveList(key, platform::ToJson(value));
     PreferencesDispatcher<T>::Instance().Dispatch(key, std::move(change));
 }
 
-void PreferencesMgr::ChangeBigNumber(const char* key, std::string& field, const BigInteger& value) {
+void PreferencesMgr::ChangeBigNumber(const char* key, std::optional<std::string>& field, const BigInteger& value) {
     BigInteger oldValue = ToBigInteger(field);
     if (oldValue == value) return;
     field = value.ToString();
-    AddToAutoDelaySaveList(key, field);
+    AddToAutoDelaySaveList(key, *field);
     PreferencesDispatcher<BigInteger>::Instance().Dispatch(key, {std::move(oldValue), value});
 }
 
@@ -42,10 +45,12 @@ void PreferencesMgr::SaveCollection(const char* key) {
     Type PreferencesMgr::Property() const { return preferences ? preferences->key : Type{}; } \
     void PreferencesMgr::Set##Property(Type value) { Change(PreferencesMsg::key, preferences->key, std::move(value)); }
 
-#define TARVOK_BIG_NUMBER(key, Property)                                                                      \
-    BigInteger PreferencesMgr::Property() const { return ToBigInteger(preferences ? preferences->key : ""); } \
-    void PreferencesMgr::Set##Property(BigInteger value) {                                                    \
-        ChangeBigNumber(PreferencesMsg::key, preferences->key, value);                                        \
+#define TARVOK_BIG_NUMBER(key, Property)                                    \
+    BigInteger PreferencesMgr::Property() const {                           \
+        return preferences ? ToBigInteger(preferences->key) : BigInteger(); \
+    }                                                                       \
+    void PreferencesMgr::Set##Property(BigInteger value) {                  \
+        ChangeBigNumber(PreferencesMsg::key, preferences->key, value);      \
     }
 
 #define TARVOK_COLLECTION(Type, key, Property, initial)                                      \

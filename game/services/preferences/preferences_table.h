@@ -2,7 +2,7 @@
 // a new preference is one new line. The key is the name on the wire, and is case-sensitive.
 //
 //   VALUE(type, key, Property, default)
-//   BIG_NUMBER(key, Property)                  decimal text in the record, a BigInteger as a property
+//   BIG_NUMBER(key, Property)                  decimal text or none in the record, a BigInteger as a property
 //   COLLECTION(type, key, Property, default)   std::in_place starts empty, std::nullopt absent
 #pragma once
 
@@ -78,7 +78,7 @@
     BIG_NUMBER(_coin, Coin_)                                                                                     \
     BIG_NUMBER(_acc_coin, Acc_coin_)                                                                             \
     /* The last login: its local date as yyyyMMdd, and the server's day count. */                                \
-    VALUE(std::string, date, Date, "")                                                                           \
+    VALUE(std::optional<std::string>, date, Date, "")                                                            \
     VALUE(int, lastLoginDays, LastLoginDays, 0)                                                                  \
     VALUE(int, offline_timestamp, Offline_timestamp, 0)                                                          \
     /* Tasks. */                                                                                                 \

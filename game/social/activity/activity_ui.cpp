@@ -33,7 +33,7 @@ constexpr Network kNetworks[] = {
     {"Youtube", "Subscribe to Youtube Channel to join Rewards Activites"},
 };
 
-std::shared_ptr<ShareConfigVO> BuiltInRow(int id, const char* jump) {
+std::shared_ptr<const ShareConfigVO> BuiltInRow(int id, const char* jump) {
     auto row = std::make_shared<ShareConfigVO>();
     row->id = id;
     row->jump = jump;

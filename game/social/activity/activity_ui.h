@@ -17,7 +17,7 @@ public:
     // With the gift switch on, the check-in promises cash.
     void UpdataActivityContent();
 
-    std::vector<std::shared_ptr<ShareConfigVO>> activityList;
+    std::vector<std::shared_ptr<const ShareConfigVO>> activityList;
     OrderedMap<std::string, std::string> activityContentDic;  // Introductions, by a row's `jump`.
 
 private:

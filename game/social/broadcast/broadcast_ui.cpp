@@ -20,7 +20,7 @@
 namespace tarvok {
 namespace {
 
-constexpr Vec2 kRightEdge{640, 61};  // Where a line starts.
+constexpr Vec2 kRightEdge{640, 61};  // Where a line starts, and where its slot goes back when it has left.
 constexpr float kReopenSeconds = 1.5f;
 
 }  // namespace
@@ -50,15 +50,23 @@ void BroadcastUI::SetUIInfo(UIInfo& info) {
 }
 
 void BroadcastUI::OnOpen(const Payload& /*args*/) {
-    ui->com_broad->tra_broadcastOpen->Play(Bind(this, [this] { isRunning_ = true; }));
+    ui->com_broad->tra_broadcastOpen->Play(Bind(this, [this] {
+        isRunning_ = true;
+        AddBroadcastMoveEvent();
+    }));
 }
 
 void BroadcastUI::Update() {
     if (!isRunning_) return;
     for (const auto& slot : useTextFieldList)
-        slot->SetX(slot->X() - BroadcastModel::broadcastSpeed * platform::Time::Delta());
-    std::erase_if(useTextFieldList, [](const auto& slot) { return slot->X() <= -slot->Width(); });
-    AddBroadcastMoveEvent();
+        slot->SetPosition({slot->X() - BroadcastModel::broadcastSpeed * platform::Time::Delta(), kRightEdge.y});
+    // The next line may start beside one that is just leaving, so this comes before the slots are let go.
+    if (!useTextFieldList.empty()) AddBroadcastMoveEvent();
+    std::erase_if(useTextFieldList, [](const auto& slot) {
+        if (slot->X() > -slot->Width()) return false;
+        slot->SetPosition(kRightEdge);  // Ready for its next line.
+        return true;
+    });
     if (!useTextFieldList.empty()) return;
     isRunning_ = false;
     ui->com_broad->tra_broadcastClose->Play(Bind(this, &BaseUI::CtrlCloseUI));
@@ -72,8 +80,7 @@ void BroadcastUI::AddBroadcastMoveEvent() {
     for (const auto& slot : {ui->com_broad->text_broadcast1, ui->com_broad->text_broadcast2}) {
         if (std::ranges::count(useTextFieldList, slot) > 0) continue;
         if (const auto line = GetModel<BroadcastModel>().GetNewBroadcast()) {
-            slot->SetText(*line);
-            slot->SetPosition(kRightEdge);
+            slot->SetText(*line);  // From where the slot stands: the right edge, as designed and as it was left.
             useTextFieldList.push_back(slot);
         }
         return;

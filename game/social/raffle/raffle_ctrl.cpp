@@ -4,6 +4,7 @@
 #include "framework/core/module/module_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/common/common_ui_config.h"
+#include "game/app/common/connection_loss.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/services/channel/channel_mgr.h"
@@ -25,8 +26,7 @@ void RaffleCtrl::AddListener() {
     on(CtrlMsg::ReqRaffleBasicInfo, &RaffleCtrl::RequestRaffleBasicInfo);
     on(CtrlMsg::ReqRaffleExtraInfo, &RaffleCtrl::RequestC2S_common_raffle_extra_info);
     on(CtrlMsg::ReqRaffleHistoryInfo, &RaffleCtrl::RequestC2S_common_raffle_history);
-    for (const MsgId loss : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
-                             AppMsg::WebSocketServer_HeatBeatOverTime, AppMsg::WebSocketServer_ConnectStart}) {
+    for (const MsgId loss : kConnectionLossMsgs) {
         Listen(AppDispatcher::Instance(), loss, Bind(this, &RaffleCtrl::OnConnectionLost));
     }
 }

@@ -21,7 +21,7 @@ inline constexpr const char* C_Achievement = "ACHIEVEMENT";
 
 class TaskAchievementConfigModel final : public BaseModel {
 public:
-    using Task = std::shared_ptr<TaskVO>;
+    using Task = std::shared_ptr<const TaskVO>;
 
     void InitTaskConfig();
     Task GetTaskVO(int id) const { return TaskVOModel::Instance().GetVO(id); }

@@ -37,7 +37,7 @@ void TaskItemGCtrl::OnFreshView() {
 
 void TaskListGCtrl::OnFreshView() {
     const int group = mData.AsInt();
-    std::vector<std::shared_ptr<TaskVO>> tasks;
+    std::vector<std::shared_ptr<const TaskVO>> tasks;
     for (const auto& [key, task] : GetModel<TaskAchievementConfigModel>().TaskDic.at(group)) tasks.push_back(task);
     std::ranges::stable_partition(tasks, &TaskVO::IsFinish);
     taskItems.Show(tasks);

@@ -6,6 +6,7 @@
 #include "framework/foundation/crypto/base64_encode_util.h"
 #include "framework/foundation/crypto/symmetric_ciphers.h"
 #include "framework/foundation/storage/path_util.h"
+#include "framework/foundation/storage/prefs_util.h"
 #include "framework/foundation/storage/serialize_util.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/config/common_vo_static.h"
@@ -96,7 +97,19 @@ TEST_F(Config, TheBakedFileFillsEveryTable) {
 
     const auto knife = MapperUtil::MappingObject<KnifeInfo>(*KnifeVOModel::Instance().GetFirstVO());
     EXPECT_EQ(knife.id, 20001);
-    EXPECT_THAT(knife.spritePath, testing::StartsWith("Sprite/"));
+    EXPECT_THAT(knife.spritePath, testing::Optional(testing::StartsWith("Sprite/")));
+}
+
+TEST(KnifeInfo, AKnifeWithoutAPictureIsStoredAsNullAndReadBackAsNone) {
+    PrefsUtil::WriteObject("knife", KnifeInfo{.id = 7, .knifeType = 2});
+    EXPECT_EQ(PrefsUtil::ReadString("knife"), R"({"isUnlock":false,"id":7,"spritePath":null,"knifeType":2})");
+    const std::optional<KnifeInfo> knife = PrefsUtil::ReadObject<KnifeInfo>("knife");
+    ASSERT_TRUE(knife);
+    EXPECT_EQ(knife->spritePath, std::nullopt);
+    EXPECT_EQ(knife->knifeType, 2);
+
+    PrefsUtil::WriteObject("knife", KnifeInfo{.spritePath = ""});
+    EXPECT_EQ(PrefsUtil::ReadObject<KnifeInfo>("knife").value().spritePath, "");
 }
 
 TEST_F(Config, EveryPictureTheTablesNameIsBaked) {
@@ -166,6 +179,26 @@ TEST_F(Config, TheServerCopyWinsAndTheLastOfEqualRowsIsFound) {
     EXPECT_EQ(CommonVOStatic::adGetKey, 4);
     EXPECT_THAT(CommonVOStatic::adRewardsRange, ElementsAre(10, 20));
     EXPECT_EQ(CommonVOStatic::ChooseKnifeAdMax, 99);
+}
+
+TEST_F(Config, ARowOfATestsOwnTakesThePlaceOfTheOneWithItsIdOrComesLast) {
+    ExpectParsed();
+    LanguageVOModel& language = LanguageVOModel::Instance();
+    const int count = language.GetCount();
+    const auto held = language.GetFirstVO();
+    LanguageVO changed = *held;
+    changed.en = "changed";
+    language.PutVO(changed);
+    EXPECT_EQ(held->en, "changed");
+    EXPECT_EQ(language.GetFirstVO(), held);
+
+    LanguageVO added;
+    added.id = language.GetLastVOId() + 1;
+    added.key = "added";
+    language.PutVO(added);
+    EXPECT_EQ(language.GetCount(), count + 1);
+    EXPECT_EQ(language.GetLastVO()->index, count);
+    EXPECT_EQ(language.RequireVO("added")->id, added.id);
 }
 
 TEST_F(Config, ARestartParsesAgainWithoutReadingAgain) {

@@ -7,6 +7,7 @@
 #include "game/gameplay/results/win_model.h"
 #include "platform/ui/packages.h"
 #include "tests/game/gameplay/world_fixture.h"
+#include "tests/support/tables.h"
 
 namespace tarvok {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(LevelRules, TheWinMultiplierGrowsWithDeclinesAndFallsBackByWeight) {
         EXPECT_GE(beyond, last.front());
         EXPECT_LT(beyond, last.back());
     }
-    rows.front()->multipleSection = {7, 7};
+    test::ChangeRow<WinTimesVOModel>(rows.front()->id, [](WinTimesVO& first) { first.multipleSection = {7, 7}; });
     EXPECT_EQ(win.GetRewardTimes(1), 7);
 
     for (const auto& [times, picture] : {std::pair{2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}}) {

@@ -12,6 +12,7 @@
 #include "game/gameplay/level/level_system.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "tests/support/journey.h"
+#include "tests/support/tables.h"
 #include "tools/drive/play.h"
 #include "tools/drive/start_level.h"
 
@@ -37,15 +38,19 @@ protected:
 
     // Makes level 1 a single such stage, with the rule's speeds in degrees a second, and lets its board grow in.
     void StartStage(int knives, std::string rule, std::vector<int> startKnives = {}) {
-        LevelVO& level = *LevelVOModel::Instance().RequireVO(1);
-        level.speedNum = 1;
-        level.keyProbability = 0;
-        level.stageIDs.resize(1);
-        StageVO& stage = *StageVOModel::Instance().RequireVO(level.stageIDs[0]);
-        stage.nifeCount = knives;
-        stage.hasStartKnife = !startKnives.empty();
-        stage.startKnifeAngle = std::move(startKnives);
-        SingleMotionVOModel::Instance().RequireVO(stage.combineMotionID)->rule = std::move(rule);
+        test::ChangeRow<LevelVOModel>(1, [](LevelVO& level) {
+            level.speedNum = 1;
+            level.keyProbability = 0;
+            level.stageIDs.resize(1);
+        });
+        const int stageId = LevelVOModel::Instance().RequireVO(1)->stageIDs[0];
+        test::ChangeRow<StageVOModel>(stageId, [&](StageVO& stage) {
+            stage.nifeCount = knives;
+            stage.hasStartKnife = !startKnives.empty();
+            stage.startKnifeAngle = std::move(startKnives);
+        });
+        test::ChangeRow<SingleMotionVOModel>(StageVOModel::Instance().RequireVO(stageId)->combineMotionID,
+                                             [&](SingleMotionVO& motion) { motion.rule = std::move(rule); });
         drive::StartLevel(1);
         Game().Run(0.5);
     }

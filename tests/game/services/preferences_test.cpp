@@ -30,7 +30,7 @@ TEST_F(PreferencesTest, TheRecordTellsAbsentFromNullFromEmpty) {
     EXPECT_EQ(prefs.Level(), 0);
     Start(
         R"({"basic":{},"preferences":{"unLockKnifeDic":null,"exchangedPayPalActivityID":[],"_coin":null,"_acc_coin":"",
-        "score":null,"unknown":1,"claim_dailytasks":{"Watch_N_videos":{"5":{"c":1,"get":20}}}}})");
+        "date":null,"score":null,"unknown":1,"claim_dailytasks":{"Watch_N_videos":{"5":{"c":1,"get":20}}}}})");
     EXPECT_EQ(prefs.Level(), 1);
     EXPECT_EQ(prefs.Coin(), 500);
     EXPECT_TRUE(prefs.Coin_().IsZero() && prefs.Acc_coin_().IsZero());
@@ -42,8 +42,19 @@ TEST_F(PreferencesTest, TheRecordTellsAbsentFromNullFromEmpty) {
     prefs.UnlockKnifeRecord();
     EXPECT_TRUE(record.unlockKnifeRecord);
 
+    EXPECT_EQ(prefs.Date(), std::nullopt);
+
     EXPECT_TRUE(prefs.SaveAll());
-    EXPECT_EQ(Json::Parse(TakeSent().at(0))["data"].Size(), 76u);
+    const Json saved = Json::Parse(TakeSent().at(0))["data"];
+    EXPECT_EQ(saved.Size(), 76u);
+    // What came as null goes back as null, and what came empty goes back empty.
+    for (const auto& [key, value] : {std::pair<const char*, Json>("_coin", nullptr),
+                                     {"date", nullptr},
+                                     {"unLockKnifeDic", nullptr},
+                                     {"_acc_coin", ""},
+                                     {"exchangedPayPalActivityID", Json::Array()},
+                                     {"level", 1}})
+        EXPECT_EQ(saved[key], value) << key;
 }
 
 TEST_F(PreferencesTest, ChangesAreAnnouncedAtOnceAndSentTogetherAfterFiveSeconds) {

@@ -49,7 +49,9 @@ void Win(Studio& studio) {
 
 void WinAtCap(Studio& studio) {
     Driver& game = Play(studio, 1);
-    DailyRewardsVOModel::Instance().RequireVO(1)->levelDiamondsMax = 1;
+    DailyRewardsVO today = *DailyRewardsVOModel::Instance().RequireVO(1);
+    today.levelDiamondsMax = 1;
+    DailyRewardsVOModel::Instance().PutVO(std::move(today));
     PlayWin(game);
     studio.Shot({}, 3);
 }
