@@ -13,7 +13,7 @@
 namespace tarvok {
 
 struct C2S_gift_list_data {
-    std::string country;
+    std::optional<std::string> country;
 };
 BOOST_DESCRIBE_STRUCT(C2S_gift_list_data, (), (country))
 struct C2S_gift_list final : C2SJsonProto<C2S_gift_list_data> {
@@ -65,7 +65,7 @@ struct C2S_redeem_cash_data {
     std::string redeem_email;
     std::optional<std::string> mobile;
     bool USD = false;
-    std::string country;
+    std::optional<std::string> country;
     bool paypal_trial = false;
 };
 BOOST_DESCRIBE_STRUCT(C2S_redeem_cash_data, (), (amount, redeem_email, mobile, USD, country, paypal_trial))

@@ -205,6 +205,14 @@ TEST_F(Social, TheTickerShowsTheHighestPriorityFirstAndNamesCheckIns) {
     CommonGlobal::Instance().InfoData().basic->gifts_switch = false;
     waiting.AddBroadcast(*line(0, "Check In/Robin").AsShared<S2C_broadcast_data>());
     EXPECT_EQ(waiting.GetNewBroadcast(), "Congratulations on Robin get 18000 diamonds");
+
+    // A player with no name is still congratulated, and a line with an empty text takes its turn like any other.
+    waiting.AddBroadcast(*line(0, "Check In/").AsShared<S2C_broadcast_data>());
+    waiting.AddBroadcast(*line(0, "").AsShared<S2C_broadcast_data>());
+    waiting.AddBroadcast(S2C_broadcast_data{.pri = 5});
+    EXPECT_EQ(waiting.GetNewBroadcast(), "Congratulations on  get 18000 diamonds");
+    EXPECT_EQ(waiting.GetNewBroadcast(), "");
+    EXPECT_FALSE(waiting.HasBroadcast());
 }
 
 TEST_F(Social, TheTickerKeepsItsGapAndPutsALeavingSlotBackAtTheRightEdgeAtOnce) {

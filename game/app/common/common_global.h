@@ -42,7 +42,7 @@ public:
     double CreaditExchangeRate() const { return LoginData().gifts_credit_exchange_rate; }  // Diamonds a dollar.
     double UseRate() const;  // Local units a dollar; 1 without a local currency.
     std::string Symol() const;
-    const std::string& Country() const { return ConfData().redeem_cash->country; }
+    const std::optional<std::string>& Country() const { return ConfData().redeem_cash->country; }
 
     // Balances.
     double Cash() const;  // In the local currency.

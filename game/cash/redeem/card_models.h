@@ -1,6 +1,9 @@
 // What the redeem window offers: the server's gift cards, and the table's PayPal amounts.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "framework/core/module/base_model.h"
 #include "game/config/tables/cash_tables.h"
 #include "game/protocol/records/wallet_records.h"
@@ -23,11 +26,11 @@ public:
     const std::vector<GiftCardData>& GiftCardList();
     void InitGiftCardList();
 
-    std::string GiftCountry;  // Of the last request for the catalogue.
+    std::optional<std::string> GiftCountry;  // Of the last request for the catalogue; none as the server has none.
     std::optional<std::vector<DiamondTypeCardData>> giftCardBaseList;
 
 private:
-    void OnInit() override { GiftCountry.clear(); }
+    void OnInit() override { GiftCountry.reset(); }
 
     std::optional<std::vector<GiftCardData>> mGiftCardList;
 };

@@ -59,7 +59,7 @@ void RedeemCtrl::OnInitRedeemInfo() {
     InitStatus = true;
 }
 
-void RedeemCtrl::OnPostGiftList(const std::string& country) {
+void RedeemCtrl::OnPostGiftList(const std::optional<std::string>& country) {
     giftCardModel->GiftCountry = country;
     C2S_gift_list request;
     request.Data().country = country;

@@ -36,7 +36,7 @@ private:
     void AddServerListener() override;
 
     void OnInitRedeemInfo();
-    void OnPostGiftList(const std::string& country);
+    void OnPostGiftList(const std::optional<std::string>& country);
     void OnGiftListResp(const S2C_gift_list& message);
 
     void OnRedeemGifts(const Payload& args);

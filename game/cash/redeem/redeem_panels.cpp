@@ -60,7 +60,7 @@ void CashRayPalGCtrl::OnFreshView() {
 }
 
 void GiftCardGCtrl::RefreshTopTexts() {
-    const std::string& country = GetModel<GiftCardModel>().GiftCountry;
+    const std::string country = GetModel<GiftCardModel>().GiftCountry.value_or("");
     ui->text_diamond->SetText(Common().DiamondsString());
     ui->gld_flag->SetUrl(FlagOf(country));
     ui->text_country->SetText(country);
@@ -74,8 +74,9 @@ void GiftCardGCtrl::Refresh() {
 void PayPalCardGCtrl::RefreshTopTexts() {
     ui->text_symol->SetText(Common().Symol());
     ui->text_cash->SetText(Common().CashString());
-    ui->gld_flag->SetUrl(FlagOf(Common().Country()));
-    ui->text_country->SetText(Common().Country());
+    const std::string country = Common().Country().value_or("");
+    ui->gld_flag->SetUrl(FlagOf(country));
+    ui->text_country->SetText(country);
 }
 
 void PayPalCardGCtrl::Refresh() {

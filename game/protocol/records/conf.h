@@ -2,6 +2,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct ShareLinks {
 BOOST_DESCRIBE_STRUCT(ShareLinks, (), (facebook, gplus, instagram, youtube, more, whatsapp))
 
 struct RedeemCash {
-    std::string country;
+    std::optional<std::string> country;
     std::string currency;  // The symbol shown.
     std::string currency_code;
     double diamond_rate = 0;

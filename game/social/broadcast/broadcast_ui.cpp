@@ -26,7 +26,7 @@ constexpr float kReopenSeconds = 1.5f;
 }  // namespace
 
 void BroadcastModel::AddBroadcast(const S2C_broadcast_data& data) {
-    if (!data.msg || data.msg->def.empty()) return;
+    if (!data.msg) return;
     broadcastList.insert(std::ranges::find_if(broadcastList, [&](const auto& each) { return each.pri < data.pri; }),
                          data);
 }
@@ -37,7 +37,7 @@ std::optional<std::string> BroadcastModel::GetNewBroadcast() {
     broadcastList.pop_front();
 
     const std::vector<std::string> parts = platform::Split(text, '/');
-    if (parts.size() < 2 || parts[0] != "Check In" || parts[1].empty()) return text;
+    if (parts.size() < 2 || parts[0] != "Check In") return text;
     return "Congratulations on " + parts[1] +
            (CommonGlobal::Instance().GiftSwitch() ? " get $1 cash gift" : " get 18000 diamonds");
 }

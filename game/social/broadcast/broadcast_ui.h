@@ -18,7 +18,7 @@ public:
     static constexpr float broadcastSpeed = 200;     // UI units a second.
     static constexpr float broadcastDistance = 250;  // The gap between two lines.
 
-    // A line with no text is dropped.
+    // A line with no message is dropped.
     void AddBroadcast(const S2C_broadcast_data& data);
     // Takes the next line, as it is to be shown.
     std::optional<std::string> GetNewBroadcast();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/config/tables/level_tables.h"
+#include "game/protocol/cash_messages.h"
+#include "game/protocol/records/conf.h"
 #include "game/protocol/records/login_answer.h"
 #include "platform/base/json_fields.h"
 
@@ -36,6 +38,10 @@ TEST(Records, KeepAbsentNullAndEmptyApartWhereTheyAreWrittenOut) {
         {"Preferences", RoundTrip<Preferences>, R"({})", "_acc_coin", "0"},
         {"Preferences", RoundTrip<Preferences>, R"({"unlockKnifeRecord":null})", "unlockKnifeRecord", nullptr},
         {"Preferences", RoundTrip<Preferences>, R"({"unlockKnifeRecord":[]})", "unlockKnifeRecord", Json::Array()},
+        {"RedeemCash", RoundTrip<RedeemCash>, R"({"country":null})", "country", nullptr},
+        {"RedeemCash", RoundTrip<RedeemCash>, R"({"country":""})", "country", ""},
+        {"C2S_gift_list", RoundTrip<C2S_gift_list_data>, R"({})", "country", nullptr},
+        {"C2S_redeem_cash", RoundTrip<C2S_redeem_cash_data>, R"({"country":"BR"})", "country", "BR"},
     };
     for (const Case& each : cases) {
         const Json written = each.roundTrip(each.text);
