@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kRoomForTheLastLine = 80;
+
 fs::path RunFile(const fs::path& folder, std::string_view name, int runsAgo) {
     return folder / (runsAgo == 0 ? Format("{0}.log", name) : Format("{0}.{1}.log", name, runsAgo));
 }
@@ -48,8 +50,12 @@ void LogFile::OnLine(const LogLine& line) {
 
     const std::lock_guard lock(mutex_);
     if (written_ >= kMaxBytes) return;
-    written_ += text.size();
-    if (written_ >= kMaxBytes) text = Format("{0} The rest of this run's log is left out.\n", LocalTime());
+    if (written_ + text.size() + kRoomForTheLastLine > kMaxBytes) {
+        text = Format("{0} The rest of this run's log is left out.\n", LocalTime());
+        written_ = kMaxBytes;
+    } else {
+        written_ += text.size();
+    }
     file_ << text << std::flush;
 }
 

@@ -258,7 +258,8 @@ void WSNetMgr::OnWebSocketBinary(WebSocket&, const std::string& bytes) {
 }
 
 void WSNetMgr::OnWebSocketError(WebSocket& socket, const std::string& reason) {
-    const std::string detail = reason.empty() ? "" : "\n" + reason;
+    // One line, so that the failure and its cause are read together.
+    const std::string detail = reason.empty() ? "" : " " + reason;
     if (webSocket_ != &socket) {
         LogUtil::Log("[WSNetMgr]LastWebSocket OnWebSocketError" + detail);
         return socket.Close();
@@ -270,7 +271,7 @@ void WSNetMgr::OnWebSocketError(WebSocket& socket, const std::string& reason) {
 }
 
 void WSNetMgr::OnWebSocketErrorDesc(WebSocket& socket, const std::string& reason) {
-    LogUtil::LogFormat("[WSNetMgr]{0}OnWebSocketErrorDesc\n{1}", webSocket_ == &socket ? "" : "LastWebSocket ", reason);
+    LogUtil::LogFormat("[WSNetMgr]{0}OnWebSocketErrorDesc {1}", webSocket_ == &socket ? "" : "LastWebSocket ", reason);
 }
 
 }  // namespace banyox
