@@ -58,10 +58,14 @@ int main(int argc, char** argv) {
         app.add_option("--key", privateKey, "The certificate's private key")->type_name("FILE")->needs(cert);
     cert->needs(key);
     CLI11_PARSE(app, argc, argv);
-    if (const std::string why = dataDir.empty() ? "" : platform::WhyNotWritableFolder(dataDir);
-        dataDir.empty() || !why.empty()) {
-        std::cerr << "tarvok-server: "
-                  << (why.empty() ? "--data-dir takes a folder" : "cannot save in " + dataDir + ": " + why) << '\n';
+    std::string refusal;
+    if (dataDir.empty()) {
+        refusal = "--data-dir takes a folder";
+    } else if (const std::string why = platform::WhyNotWritableFolder(dataDir); !why.empty()) {
+        refusal = "cannot save in " + dataDir + ": " + why;
+    }
+    if (!refusal.empty()) {
+        std::cerr << "tarvok-server: " << refusal << '\n';
         return kBadOptionStatus;
     }
 

@@ -110,7 +110,7 @@ private:
         }
     }
 
-    // In plain words where the socket's own are obscure; then what it said, when that adds anything.
+    // The usual causes in plain words; any other in the socket's own.
     std::string Cause(const boost::system::error_code& error) {
         namespace failed = asio::error;
         if (error == failed::connection_refused) return "refused";
