@@ -124,6 +124,8 @@ def check_unusable_data_folders(tarvok, server, driver, scratch):
 
 
 def main(tarvok, server, driver):
+    # A sanitizer build's leak check would otherwise list the suppressions it used at the exit.
+    os.environ["LSAN_OPTIONS"] = ":".join(filter(None, ["print_suppressions=0", os.environ.get("LSAN_OPTIONS")]))
     with tempfile.TemporaryDirectory() as folder:
         scratch = Path(folder)
         check_unusable_data_folders(tarvok, server, driver, scratch)
