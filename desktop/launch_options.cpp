@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "platform/base/files.h"
 #include "platform/base/text.h"
 
 namespace desktop {
@@ -44,13 +45,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& de
 
     try {
         app.parse(argc, argv);
-        return std::nullopt;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "%s: %s (see --help)\n", app.get_name().c_str(), error.what());
         return kBadOptionStatus;
     }
+    const std::string why = options.dataDir.empty() ? "" : platform::WhyNotWritableFolder(options.dataDir);
+    if (why.empty()) return std::nullopt;
+    std::fprintf(stderr, "%s: cannot save in %s: %s\n", app.get_name().c_str(), options.dataDir.c_str(), why.c_str());
+    return kBadOptionStatus;
 }
 
 }  // namespace desktop

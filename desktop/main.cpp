@@ -1,9 +1,11 @@
 // Tarvok in a desktop window.
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "desktop/phone.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
 #include "platform/device/window.h"
 #include "sandbox/server/hosts/embedded_server.h"
 
@@ -12,7 +14,9 @@ namespace {
 void Play(const desktop::LaunchOptions& options) {
     desktop::Phone phone(options);
     const auto window = platform::Window::Open("Tarvok");
-    platform::Audio::Attach(platform::OpenAudioDevice());
+    std::unique_ptr<platform::AudioDevice> sound = platform::OpenAudioDevice();
+    if (sound->IsSilent()) std::fputs("tarvok: no sound device was found, so the game plays without sound\n", stderr);
+    platform::Audio::Attach(std::move(sound));
     std::optional<sandbox::EmbeddedServer> localServer;
     if (options.server.empty()) localServer.emplace(desktop::Phone::ServerFolder());
 

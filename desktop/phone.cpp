@@ -8,12 +8,15 @@
 #include "game/app/launch/main_launcher.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/log_file.h"
 #include "platform/scene/engine.h"
 
 namespace desktop {
 namespace {
 
 using platform::Folders;
+
+constexpr std::string_view kLogName = "tarvok";
 
 // The system drops the lock with the process, however that ends.
 int LockFolder(const std::filesystem::path& folder) {
@@ -29,13 +32,17 @@ int LockFolder(const std::filesystem::path& folder) {
 Phone::Phone(const LaunchOptions& options, sandbox::SdkSettings sdkSettings) {
     if (!options.dataDir.empty()) Folders::SetData(std::filesystem::absolute(options.dataDir));
     folderLock_ = LockFolder(Folders::Data());
+    logFile_ = std::make_unique<platform::LogFile>(Folders::Data(), kLogName);
     platform::Log::SetVerbose(options.debug);
     platform::Screen::SetResolution(options.width, options.height);
     sdkSettings.debug = options.debug;
     sdk_ = sandbox::DesktopSdk::Install(std::move(sdkSettings));
 }
 
-Phone::~Phone() { close(folderLock_); }
+Phone::~Phone() {
+    logFile_ = nullptr;
+    close(folderLock_);
+}
 
 void Phone::LaunchGame(const std::string& serverUrl) {
     banyox::NetConst::WebSocketUrlOverride = serverUrl;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/launch_options.h"
+#include "platform/base/log_file.h"
 #include "sandbox/sdk/desktop_sdk.h"
 
 namespace desktop {
@@ -27,6 +28,7 @@ public:
 
 private:
     int folderLock_;
+    std::unique_ptr<platform::LogFile> logFile_;
     platform::Handle<sandbox::DesktopSdk> sdk_;
 };
 

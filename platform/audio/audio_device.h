@@ -22,11 +22,14 @@ public:
 
     // Null when the clip cannot be sounded.
     virtual std::unique_ptr<Voice> Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
+    // Whether this device sounds nothing at all.
+    virtual bool IsSilent() const { return false; }
 };
 
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice();
 
-// The machine's default output, or the silent device when it has none.
+// The machine's default output, or the silent device when it has none. The sound library's own messages while it
+// looks for one go to the log as information, not to the terminal.
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -100,6 +101,20 @@ void CreatePrivateFolder(const fs::path& folder) {
     if (folder.empty() || fs::is_directory(folder, ignored)) return;
     CreatePrivateFolder(folder.parent_path());
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && !fs::is_directory(folder, ignored)) ThrowFileError("create", folder);
+}
+
+std::string WhyNotWritableFolder(const fs::path& folder) {
+    std::error_code ignored;
+    const fs::path target = fs::absolute(folder, ignored);
+    // The folder itself, or the nearest one above it that exists, in which it would be created.
+    fs::path existing = target;
+    while (!fs::exists(existing, ignored) && existing.has_relative_path()) existing = existing.parent_path();
+    const std::string where = existing == target ? "" : existing.string() + ": ";
+    if (!fs::is_directory(existing, ignored)) return where + "not a folder";
+    if (access(existing.c_str(), W_OK | X_OK) == 0) return "";
+    std::string reason = std::generic_category().message(errno);
+    reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+    return where + reason;
 }
 
 bool IsPlainFileName(std::string_view name) {

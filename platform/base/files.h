@@ -48,6 +48,8 @@ std::string ReadFile(const std::filesystem::path& file);
 // Replaces the file atomically, readable by its owner only; missing folders are created.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 void CreatePrivateFolder(const std::filesystem::path& folder);
+// Why files cannot be saved in that folder, or in the one that would be created there; empty when they can.
+std::string WhyNotWritableFolder(const std::filesystem::path& folder);
 
 // Whether a name from outside is safe as one path element: letters, digits, '-', '_' and '.', not starting with '.'.
 bool IsPlainFileName(std::string_view name);

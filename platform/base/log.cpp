@@ -32,7 +32,7 @@ void Log::Write(LogKind kind, std::string_view text, std::string_view trace) noe
     if (!sink.isEnabled) return;
     const std::lock_guard lock(sink.mutex);
     const LogLine line{kind, text, trace};
-    if (kind != LogKind::Info || sink.isVerbose) Print(line);
+    if (line.IsFailure() || sink.isVerbose) Print(line);
 
     // A listener that logs would otherwise hear itself for ever.
     if (std::exchange(sink.isNotifying, true)) return;

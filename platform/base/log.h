@@ -29,7 +29,7 @@ public:
     // While off, nothing is written or passed on.
     static void SetEnabled(bool isEnabled);
     static bool IsEnabled();
-    // Warnings and failures go to standard error; information lines only when this is on.
+    // Failures go to standard error; warnings and information lines only when this is on.
     static void SetVerbose(bool isVerbose);
 
     static void AddListener(Listener listener);

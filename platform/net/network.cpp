@@ -14,7 +14,7 @@ Network::~Network() { CloseAllSockets(); }
 
 WebSocket& Network::OpenSocket(const std::string& url) {
     auto transport = socketFactory_ ? socketFactory_(url, socketSettings) : OpenSocketTransport(url, socketSettings);
-    return *sockets_.emplace_back(Create<WebSocket>(std::move(transport)));
+    return *sockets_.emplace_back(Create<WebSocket>(std::move(transport), url));
 }
 
 void Network::CloseAllSockets() {

@@ -22,7 +22,7 @@ struct SocketEvent {
         Text,    // `data` is the frame
         Binary,  // `data` is the frame
         Notice,  // `data` describes a fault that the connection survived
-        Failed,  // `data` is the reason; Closed follows
+        Failed,  // `data` names the server and the cause; Closed follows
         Closed,  // `data` is the peer's message; always the last event
     };
 

@@ -12,9 +12,12 @@ namespace platform {
 
 class WebSocket final : public Object {
 public:
-    explicit WebSocket(std::unique_ptr<SocketTransport> transport) : transport_(std::move(transport)) {}
+    WebSocket(std::unique_ptr<SocketTransport> transport, std::string url)
+        : transport_(std::move(transport)), url_(std::move(url)) {}
 
     bool IsOpen() const { return state_ == State::Open; }
+    // The server's address, as it was opened.
+    const std::string& Url() const { return url_; }
 
     // Throws unless the socket is open.
     void Send(FrameKind kind, std::string data);
@@ -39,6 +42,7 @@ private:
     void Raise(const SocketEvent& event);
 
     std::unique_ptr<SocketTransport> transport_;
+    std::string url_;
     State state_ = State::Opening;
 };
 

@@ -6,10 +6,14 @@
 #include <iostream>
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/base/log_file.h"
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/hosts/socket_host.h"
 
 namespace {
+
+constexpr int kBadOptionStatus = 2;
 
 // "host:port", where an IPv6 host stands in brackets.
 void ReadAddress(std::string_view address, sandbox::ListenOptions& options) {
@@ -54,9 +58,19 @@ int main(int argc, char** argv) {
         app.add_option("--key", privateKey, "The certificate's private key")->type_name("FILE")->needs(cert);
     cert->needs(key);
     CLI11_PARSE(app, argc, argv);
+    std::string refusal;
+    if (dataDir.empty()) {
+        refusal = "--data-dir takes a folder";
+    } else if (const std::string why = platform::WhyNotWritableFolder(dataDir); !why.empty()) {
+        refusal = "cannot save in " + dataDir + ": " + why;
+    }
+    if (!refusal.empty()) {
+        std::cerr << "tarvok-server: " << refusal << '\n';
+        return kBadOptionStatus;
+    }
 
     try {
-        if (dataDir.empty()) throw platform::Error("--data-dir takes a folder");
+        const platform::LogFile logFile(dataDir, "tarvok-server");
         sandbox::ListenOptions options{.certificate = certificate, .privateKey = privateKey};
         ReadAddress(address, options);
         ServeUntilInterrupted(dataDir, options);

@@ -25,12 +25,12 @@ bool ReportIfError(const std::string& webUrl, const HttpResponse& response) {
 }
 
 // Null, after an error line, unless the response is a picture.
-std::shared_ptr<Texture> PictureOf(const HttpResponse& response) {
+std::shared_ptr<Texture> PictureOf(const std::string& webUrl, const HttpResponse& response) {
     try {
         if (response.Failed()) throw Error(response.error);
         return Texture::Decode(response.body);
     } catch (const Error& failure) {
-        LogUtil::LogErrorFormat("[HttpMgr]{0}", failure.what());
+        LogUtil::LogErrorFormat("[HttpMgr]{0} {1}", webUrl, failure.what());
         return nullptr;
     }
 }
@@ -66,7 +66,7 @@ void HttpMgr::DownTexture(std::string webUrl, OnTexture callback, bool isCache) 
 Routine HttpMgr::AwaitTexture(std::string webUrl, OnTexture callback, bool isCache) {
     const auto request = WebRequest::Get(webUrl, DefaultTimeout);
     co_await request;
-    const std::shared_ptr<Texture> picture = PictureOf(request->Response());
+    const std::shared_ptr<Texture> picture = PictureOf(webUrl, request->Response());
     callback(picture);
     if (picture && isCache && !textureCaches_.contains(webUrl)) textureCaches_[webUrl] = picture;
 }

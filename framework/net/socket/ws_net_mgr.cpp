@@ -233,10 +233,13 @@ void WSNetMgr::OnWebSocketOpen(WebSocket& socket) {
 void WSNetMgr::OnWebSocketClosed(WebSocket& socket, std::uint16_t code, const std::string& message) {
     if (webSocket_ != &socket) {
         return LogUtil::LogWarningFormat(
-            "[WSNetMgr]LastWebSocket OnWebSocketClosed warning:Received the last socket close! code:{0} message:{1}",
-            code, message);
+            "[WSNetMgr]LastWebSocket OnWebSocketClosed warning:Received the last socket close! {0} code:{1} "
+            "message:{2}",
+            socket.Url(), code, message);
     }
-    LogUtil::LogFormat("[WSNetMgr]OnWebSocketClosed code:{0} message:{1}", code, message);
+    // A socket that this side closes is forgotten first, so this one was closed by the server.
+    LogUtil::LogWarningFormat("[WSNetMgr]OnWebSocketClosed {0}: closed by the server, code:{1} message:{2}",
+                              socket.Url(), code, message);
     ForgetSocket();
     AppGlobal::IsLoginSucceed = false;
     AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_Disconnect);
@@ -255,19 +258,20 @@ void WSNetMgr::OnWebSocketBinary(WebSocket&, const std::string& bytes) {
 }
 
 void WSNetMgr::OnWebSocketError(WebSocket& socket, const std::string& reason) {
-    const std::string detail = reason.empty() ? "" : "\n" + reason;
+    // One line, so that the failure and its cause are read together.
+    const std::string detail = reason.empty() ? "" : " " + reason;
     if (webSocket_ != &socket) {
         LogUtil::Log("[WSNetMgr]LastWebSocket OnWebSocketError" + detail);
         return socket.Close();
     }
-    LogUtil::Log("[WSNetMgr]OnWebSocketError" + detail);
+    LogUtil::LogWarning("[WSNetMgr]OnWebSocketError" + detail);
     Close();
     state = WSNetState::NetworkException;
     AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_Exception);
 }
 
 void WSNetMgr::OnWebSocketErrorDesc(WebSocket& socket, const std::string& reason) {
-    LogUtil::LogFormat("[WSNetMgr]{0}OnWebSocketErrorDesc\n{1}", webSocket_ == &socket ? "" : "LastWebSocket ", reason);
+    LogUtil::LogFormat("[WSNetMgr]{0}OnWebSocketErrorDesc {1}", webSocket_ == &socket ? "" : "LastWebSocket ", reason);
 }
 
 }  // namespace banyox

@@ -46,7 +46,7 @@ Routine DownloadUtil::DownloadSprite(std::string url, bool isCache) {
     try {
         if (request) sprite = ToSprite(request->Response());
     } catch (const std::exception& error) {
-        LogUtil::LogFormat("[HttpMgr] DownloadSprite() 下载图片失败， Request.Error:{0}", error.what());
+        LogUtil::LogFormat("[HttpMgr] DownloadSprite() 下载图片失败， Request.Error:{0} Url:{1}", error.what(), url);
     }
     if (!sprite) co_return;
     if (isCache) cacheDic[url] = sprite;

@@ -6,6 +6,7 @@ namespace {
 class SilentAudioDevice final : public AudioDevice {
 public:
     std::unique_ptr<Voice> Start(const std::shared_ptr<const AudioClip>&, float, bool) override { return nullptr; }
+    bool IsSilent() const override { return true; }
 };
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -94,7 +100,34 @@ private:
     std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>();
 };
 
+// ALSA prints its complaints to the terminal, such as a missing card while SDL looks for a device. Its handler is
+// turned to the log, as information. SDL loads the library by name when it tries ALSA; this reaches the same copy,
+// and leaves it loaded.
+using AlsaMessageHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                    ...);
+
+[[gnu::format(printf, 5, 6)]] void LogAlsaMessage(const char* file, int line, const char* function, int error,
+                                                  const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    std::string message =
+        std::string("[Audio]ALSA ") + file + ":" + std::to_string(line) + " " + function + ": " + text.data();
+    if (error != 0) message += ": " + std::generic_category().message(std::abs(error));
+    Log::Info(message);
+}
+
+void SendAlsaMessagesToTheLog() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaMessageHandler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&LogAlsaMessage);
+}
+
 bool OpenMixer() {
+    SendAlsaMessagesToTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -108,7 +141,7 @@ bool OpenMixer() {
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
     if (OpenMixer()) return std::make_unique<SdlAudioDevice>();
-    Log::Info(std::string("No sound device, so the game runs silent: ") + SDL_GetError());
+    Log::Warning(std::string("No sound device, so the game runs silent: ") + SDL_GetError());
     return MakeSilentAudioDevice();
 }
 

@@ -60,16 +60,6 @@ private:
     std::deque<SocketEvent> events_;
 };
 
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const boost::system::system_error& error) {
-        return error.code().message();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-}
-
 // The life of one connection. Everything here runs on the connection's thread.
 class Connection {
 public:
@@ -94,7 +84,7 @@ public:
         if (isOver_) return;
         isClosing_ = true;
         if (!isOpen_) return Stop();
-        SetDeadline(grace, "Closing timed out");
+        SetDeadline(grace, "timed out while closing");
         writerWakeUp_.cancel();
     }
 
@@ -110,15 +100,45 @@ private:
         });
     }
 
+    std::string Describe(const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const boost::system::system_error& error) {
+            return Cause(error.code());
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    // The usual causes in plain words; any other in the socket's own.
+    std::string Cause(const boost::system::error_code& error) {
+        namespace failed = asio::error;
+        if (error == failed::connection_refused) return "refused";
+        if (error == failed::timed_out) return "timed out";
+        if (error == failed::host_not_found || error == failed::host_not_found_try_again || error == failed::no_data) {
+            return "host not found";
+        }
+        if (error == failed::eof || error == failed::connection_reset || error == asio::ssl::error::stream_truncated) {
+            return "closed by the server";
+        }
+        if (secure_ && error.category() == asio::error::get_ssl_category()) {
+            const long verdict = SSL_get_verify_result(secure_->next_layer().native_handle());
+            if (verdict != X509_V_OK) {
+                return std::string("certificate not trusted (") + X509_verify_cert_error_string(verdict) + ")";
+            }
+        }
+        return error.message();
+    }
+
     Task Open() {
         const std::optional<Url> url = Url::Parse(url_);
         if (!url || (url->scheme != "ws" && url->scheme != "wss")) {
-            throw std::runtime_error("Not a WebSocket address: " + url_);
+            throw std::runtime_error("not a WebSocket address");
         }
         const bool isSecure = url->scheme == "wss";
         const std::string port = !url->port.empty() ? url->port : isSecure ? "443" : "80";
 
-        SetDeadline(settings_.connectTimeout, "Connection timed out");
+        SetDeadline(settings_.connectTimeout, "timed out while connecting");
         const auto endpoints = co_await resolver_.async_resolve(url->host, port, use_awaitable);
         if (isOver_) co_return;
         co_await asio::async_connect(socket_, endpoints, use_awaitable);
@@ -145,13 +165,13 @@ private:
         if (isAddress) return;
         ERR_clear_error();
         if (SSL_set1_host(ssl, host.c_str()) != 1 || SSL_set_tlsext_host_name(ssl, host.c_str()) != 1) {
-            throw std::runtime_error("Cannot check the host name " + host);
+            throw std::runtime_error("cannot check the host name " + host);
         }
     }
 
     template <class Stream>
     Task Converse(Stream& stream, const Url& url) {
-        SetDeadline(settings_.requestTimeout, "Handshake timed out");
+        SetDeadline(settings_.requestTimeout, "timed out in the handshake");
         const std::string authority = url.Authority();
         co_await stream.async_handshake(authority, url.target, use_awaitable);
         if (isOver_) co_return;
@@ -176,7 +196,7 @@ private:
             const std::size_t count =
                 co_await stream.async_read_some(asio::buffer(chunk), asio::redirect_error(use_awaitable, error));
             if (error == websocket::error::closed || (error && isClosing_)) co_return Finish(stream.reason());
-            if (error) co_return Fail(error.message());
+            if (error) co_return Fail(Cause(error));
 
             size += count;
             if (size <= settings_.maxMessageBytes) message.append(chunk.data(), count);
@@ -234,10 +254,12 @@ private:
         Stop();
     }
 
-    void Fail(std::string reason) {
+    // The reason names the server, and whether the connection was lost or never made.
+    void Fail(const std::string& cause) {
         if (isOver_) return;
         closed_.closeCode = kAbnormalClosure;
-        if (!isClosing_) events_.Push({.kind = Kind::Failed, .data = std::move(reason)});
+        const std::string reason = (isOpen_ ? "Lost the connection to " : "Cannot connect to ") + url_ + ": " + cause;
+        if (!isClosing_) events_.Push({.kind = Kind::Failed, .data = reason});
         Stop();
     }
 

@@ -3,8 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -74,15 +78,39 @@ public:
             response.code = code == 0 ? kHttpOk : static_cast<int>(code);
             if (response.IsHttpError()) response.error = "HTTP " + std::to_string(code);
         } else {
-            response = {.error = isTooLarge_ ? "The answer is too large" : curl_easy_strerror(result)};
+            response = {.error = isTooLarge_ ? "The answer is too large" : Cause(result)};
         }
         job_->done = true;
     }
 
 private:
+    // In plain words where curl's own are obscure, then curl's account, which names the host and port.
+    std::string Cause(CURLcode result) const {
+        long osError = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &osError);
+        const std::string detail = errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(result);
+        switch (result) {
+            case CURLE_COULDNT_RESOLVE_HOST: return "host not found (" + detail + ")";
+            case CURLE_OPERATION_TIMEDOUT: return "timed out (" + detail + ")";
+            case CURLE_PEER_FAILED_VERIFICATION: return "certificate not trusted (" + detail + ")";
+            case CURLE_GOT_NOTHING:
+            case CURLE_RECV_ERROR:
+            case CURLE_PARTIAL_FILE: return "closed by the server (" + detail + ")";
+            case CURLE_COULDNT_CONNECT:
+                if (osError == ECONNREFUSED) return "refused (" + detail + ")";
+                return detail;
+            default: return detail;
+        }
+    }
+
     void Configure(const HttpRequest& request) {
         CURL* easy = easy_.get();
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_.data());
+        // As OpenSSL's own default, so that one variable points every connection at other certificates.
+        if (const char* certificates = std::getenv("SSL_CERT_FILE"); certificates && *certificates) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, certificates);
+        }
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowLocalFile ? kWebAndFileProtocols : kWebProtocols);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
@@ -124,6 +152,7 @@ private:
     CURLM* multi_;
     std::shared_ptr<Job> job_;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+    std::array<char, CURL_ERROR_SIZE> errorText_{};
     bool isTooLarge_ = false;
 };
 

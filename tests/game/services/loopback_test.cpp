@@ -111,7 +111,7 @@ TEST_F(Loopback, ACertificateMustBeTrustedAndNameTheHost) {
         Trust(each.isTrusted ? options.certificate : "");
         log.lines.clear();
         EXPECT_EQ(Opens(Format("wss://{0}:{1}/", each.host, host.Port())), each.opens) << each.certified;
-        EXPECT_EQ(log.Contains("certificate verify failed"), !each.opens) << each.certified;
+        EXPECT_EQ(log.Contains("certificate not trusted"), !each.opens) << each.certified;
         net.Close();
     }
 }

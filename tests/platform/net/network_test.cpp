@@ -135,28 +135,36 @@ TEST_F(Sockets, AnOversizedMessageIsSkippedAndTheConnectionLivesOn) {
     EXPECT_TRUE(log.Contains("Dropped a message of 32768 bytes"));
 }
 
-TEST_F(Sockets, EveryFailureIsOneErrorAndThenTheClose) {
+TEST_F(Sockets, EveryFailureIsOneErrorThatNamesTheServerAndTheCauseAndThenTheClose) {
     Network::Instance().socketSettings.connectTimeout = Network::Instance().socketSettings.requestTimeout = 0.3f;
     const auto failsWith = [](const std::string& reason) {
-        return ElementsAre(StartsWith("error " + reason), "closed 1006 ");
+        return ElementsAre("error Cannot connect to " + reason, "closed 1006 ");
     };
     const auto silence = [](RawPeer& self) { self.WaitForHangUp(); };
 
     const std::string abandonedUrl = RawPeer(silence).Url("ws");
-    EXPECT_THAT(EventsUntilClosed(abandonedUrl), failsWith("Connection refused"));
-    EXPECT_THAT(EventsUntilClosed("http://127.0.0.1/"), failsWith("Not a WebSocket address"));
+    EXPECT_THAT(EventsUntilClosed(abandonedUrl), failsWith(abandonedUrl + ": refused"));
+    EXPECT_THAT(EventsUntilClosed("ws://no-such-host.invalid/"),
+                failsWith("ws://no-such-host.invalid/: host not found"));
+    EXPECT_THAT(EventsUntilClosed("http://127.0.0.1/"), failsWith("http://127.0.0.1/: not a WebSocket address"));
     RawPeer silentPlain(silence), silentSecure(silence);
-    EXPECT_THAT(EventsUntilClosed(silentPlain.Url("ws")), failsWith("Handshake timed out"));
-    EXPECT_THAT(EventsUntilClosed(silentSecure.Url("wss")), failsWith("Connection timed out"));
+    EXPECT_THAT(EventsUntilClosed(silentPlain.Url("ws")),
+                failsWith(silentPlain.Url("ws") + ": timed out in the handshake"));
+    EXPECT_THAT(EventsUntilClosed(silentSecure.Url("wss")),
+                failsWith(silentSecure.Url("wss") + ": timed out while connecting"));
 }
 
 TEST_F(Sockets, ABrokenFrameOrALostPeerEndsTheConnection) {
+    // The peer hangs up after the garbage too, which may come first.
     for (const std::string& lastBytes : {"\xff\xff garbage"s, ""s}) {
         RawPeer peer([&](RawPeer& self) {
             self.AcceptWebSocket();
             self.Write(lastBytes);
         });
-        EXPECT_THAT(EventsUntilClosed(peer.Url("ws")), ElementsAre("open", StartsWith("error"), "closed 1006 "));
+        const std::string lost = "error Lost the connection to " + peer.Url("ws") + ": ";
+        EXPECT_THAT(
+            EventsUntilClosed(peer.Url("ws")),
+            ElementsAre("open", StartsWith(lastBytes.empty() ? lost + "closed by the server" : lost), "closed 1006 "));
     }
 }
 
@@ -196,7 +204,7 @@ TEST(WebRequests, PostsAnEncodedFormAndReadsAnErrorsText) {
     EXPECT_EQ(response.body, "gone");
 }
 
-TEST(WebRequests, ASlowCutOrOversizedAnswerIsANetworkError) {
+TEST(WebRequests, ASlowCutRefusedOrOversizedAnswerIsANetworkErrorThatSaysWhy) {
     const auto answering = [](std::string answer) {
         return [answer](RawPeer& self) {
             self.ReadHead();
@@ -206,8 +214,10 @@ TEST(WebRequests, ASlowCutOrOversizedAnswerIsANetworkError) {
     RawPeer slow([](RawPeer& self) { self.WaitForHangUp(); });
     RawPeer cut(answering("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"));
     RawPeer large(answering("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nlarge"));
-    EXPECT_TRUE(Await(WebRequest::Get(slow.Url("http"), 0.2f)).IsNetworkError());
-    EXPECT_TRUE(Await(WebRequest::Get(cut.Url("http"))).IsNetworkError());
+    const std::string abandonedUrl = RawPeer([](RawPeer&) {}).Url("http");
+    EXPECT_THAT(Await(WebRequest::Get(slow.Url("http"), 0.2f)).error, StartsWith("timed out ("));
+    EXPECT_THAT(Await(WebRequest::Get(cut.Url("http"))).error, StartsWith("closed by the server ("));
+    EXPECT_THAT(Await(WebRequest::Get(abandonedUrl)).error, testing::MatchesRegex("refused \\(.*127.0.0.1.*\\)"));
     EXPECT_TRUE(Await(WebRequest::Send({.url = large.Url("http"), .maxBodyBytes = 4})).IsNetworkError());
 }
 

@@ -1,0 +1,137 @@
+"""What the programs say on the terminal: a quiet start, a refused certificate and a data folder that can't be used.
+Run it under xvfb-run.
+
+    programs_test.py TARVOK TARVOK_SERVER TARVOK_DRIVE
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+PATIENCE_SECONDS = 120
+SETTLE_SECONDS = 3  # For the lobby to open after the login.
+WINDOW_SIZE = "360x640"
+# A sound device that no machine has, so that the sound library complains as it would on a machine without one.
+NO_SOUND = {"SDL_AUDIODRIVER": "alsa", "AUDIODEV": "hw:99"}
+SILENT_LINE = "tarvok: no sound device was found, so the game plays without sound"
+BAD_DATA_DIR_STATUS = 2
+
+
+def fail(message):
+    sys.exit(message)
+
+
+def has_logged_in(folder):
+    """The game keeps the account's id once the server has answered its login."""
+    preferences = folder / "preferences.json"
+    return preferences.exists() and "LoginCtrl_localUid" in preferences.read_text()
+
+
+def check_quiet_start(tarvok, scratch):
+    """A normal start without a sound device leaves one line on the terminal; the warnings are in the log file."""
+    data = scratch / "quiet"
+    environment = {**os.environ, **NO_SOUND}
+    with (scratch / "quiet.txt").open("w") as terminal:
+        game = subprocess.Popen([tarvok, "--data-dir", data, "--size", WINDOW_SIZE],
+                                stdout=terminal, stderr=terminal, env=environment)
+    try:
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not has_logged_in(data):
+            if game.poll() is not None or time.monotonic() > deadline:
+                fail(f"The game never logged in:\n{(scratch / 'quiet.txt').read_text()}")
+            time.sleep(0.3)
+        time.sleep(SETTLE_SECONDS)
+        game.terminate()
+        status = game.wait(PATIENCE_SECONDS)
+    finally:
+        game.kill()
+    said = (scratch / "quiet.txt").read_text(errors="replace").splitlines()
+    if said != [SILENT_LINE] or status != 0:
+        fail("A normal start printed:\n" + "\n".join(said) + f"\nand ended with status {status}")
+    log = (data / "tarvok.log").read_text()
+    if "warning: No sound device, so the game runs silent" not in log or " error: " in log:
+        fail(f"The log file holds:\n{log}")
+
+
+def make_certificate(folder):
+    certificate, key = folder / "cert.pem", folder / "key.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                    "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2",
+                    "-out", certificate, "-keyout", key], check=True, capture_output=True)
+    return certificate, key
+
+
+def drive(program, url, data, script, environment):
+    return subprocess.run([program, "--server", url, "--data-dir", data, "-"], input=script, text=True,
+                          capture_output=True, env=environment, timeout=PATIENCE_SECONDS)
+
+
+def check_secure_login(server, driver, scratch):
+    """A login over wss works with the server's certificate trusted through SSL_CERT_FILE, and is refused without,
+    with the server and the cause in the log file."""
+    certificate, key = make_certificate(scratch)
+    host = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", scratch / "server",
+                             "--cert", certificate, "--key", key], stdout=subprocess.PIPE, text=True)
+    try:
+        listening = host.stdout.readline()
+        match = re.search(r"wss://\S+", listening)
+        if not match:
+            fail(f"The server said: {listening}")
+        url = match[0]
+        environment = {key: value for key, value in os.environ.items() if key != "SSL_CERT_FILE"}
+
+        trusted = drive(driver, url, scratch / "trusted", "wait MainUI\n",
+                        {**environment, "SSL_CERT_FILE": str(certificate)})
+        if trusted.returncode != 0 or trusted.stderr:
+            fail(f"The login over wss failed:\n{trusted.stdout}{trusted.stderr}")
+
+        refused = drive(driver, url, scratch / "refused", "wait ReconnectUI\n", environment)
+        log = (scratch / "refused" / "tarvok.log").read_text()
+        cause = f"Cannot connect to {url}: certificate not trusted (self-signed certificate)"
+        if refused.returncode != 0 or refused.stderr or cause not in log:
+            fail(f"An untrusted certificate was not refused with its cause:\n{refused.stderr}{log}")
+    finally:
+        host.terminate()
+        host.wait(PATIENCE_SECONDS)
+    if host.stdout.read() or host.returncode != 0:
+        fail(f"The server ended with status {host.returncode}")
+
+
+def check_unusable_data_folders(tarvok, server, driver, scratch):
+    """Each program names the folder and why, in one line, and stops with status 2 before it starts."""
+    a_file = scratch / "a-file"
+    a_file.write_text("")
+    locked = scratch / "locked"
+    locked.mkdir()
+    locked.chmod(0o500)
+    cases = [(a_file, "not a folder"), (a_file / "below", f"{a_file}: not a folder")]
+    if os.geteuid() != 0:  # The owner of every file can write anywhere.
+        cases.append((locked, "permission denied"))
+    programs = {"tarvok": [tarvok], "tarvok-server": [server, "--listen", "127.0.0.1:0"], "tarvok-drive": [driver, "-"]}
+    for name, command in programs.items():
+        for folder, reason in cases:
+            ended = subprocess.run(command + ["--data-dir", folder], capture_output=True, text=True, input="",
+                                   timeout=PATIENCE_SECONDS)
+            expected = f"{name}: cannot save in {folder}: {reason}\n"
+            if ended.returncode != BAD_DATA_DIR_STATUS or ended.stderr != expected or ended.stdout:
+                fail(f"{name} --data-dir {folder} ended with status {ended.returncode}, saying:\n"
+                     f"{ended.stdout}{ended.stderr}")
+    if any(locked.iterdir()):
+        fail("Something was written in the folder that can't be written")
+
+
+def main(tarvok, server, driver):
+    # A sanitizer build's leak check would otherwise list the suppressions it used at the exit.
+    os.environ["LSAN_OPTIONS"] = ":".join(filter(None, ["print_suppressions=0", os.environ.get("LSAN_OPTIONS")]))
+    with tempfile.TemporaryDirectory() as folder:
+        scratch = Path(folder)
+        check_unusable_data_folders(tarvok, server, driver, scratch)
+        check_secure_login(server, driver, scratch)
+        check_quiet_start(tarvok, scratch)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
