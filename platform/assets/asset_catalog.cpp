@@ -164,21 +164,25 @@ std::shared_ptr<Texture> AssetCatalog::NewPicture(const std::string& file, std::
     return texture;
 }
 
-void AssetCatalog::ReadyLargePictures() {
+void AssetCatalog::ReadyPictures() {
+    // Atlases and the pages' backgrounds are shared by many screens, each of which may open at any time.
+    const auto isShared = [](const std::string& file) {
+        return file.starts_with("atlases/") || file.starts_with("pictures/UI/");
+    };
     for (const std::string& file : PictureFiles()) {
         std::weak_ptr<Texture>& known = pictures_[file];
         std::shared_ptr<Texture> texture = known.lock();
         try {
             if (!texture) {
                 std::string bytes = ReadFile(file);
-                if (!Texture::StaysOnDevice(Bitmap::Measure(bytes))) continue;
+                if (!isShared(file) && !Texture::StaysOnDevice(Bitmap::Measure(bytes))) continue;
                 texture = NewPicture(file, std::move(bytes));
                 known = texture;
             }
         } catch (const std::exception&) {
             continue;
         }
-        if (!Texture::StaysOnDevice({0, 0, texture->Width(), texture->Height()})) continue;
+        if (!isShared(file) && !Texture::StaysOnDevice({0, 0, texture->Width(), texture->Height()})) continue;
         texture->Ready();
         if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(std::move(texture));
     }

@@ -101,10 +101,10 @@ public:
     std::string ReadFile(const std::string& file) const { return readFile_(file); }
     // The picture in `file`, shared by all the sprites cut from it.
     std::shared_ptr<Texture> Picture(const std::string& file);
-    // The pictures that stay on the device once drawn start decoding now, and are kept from now on, so that the first
-    // frames to draw them find them ready. For when drawing starts; a picture that cannot be read is left to the load
-    // that needs it, which reports it.
-    void ReadyLargePictures();
+    // The pictures that stay on the device once drawn, and those that screens share (atlases and the pages'
+    // backgrounds), start decoding now and are kept from now on, so that the first frames to draw them find them ready.
+    // For when drawing starts; a picture that cannot be read is left to the load that needs it, which reports it.
+    void ReadyPictures();
 
 private:
     struct Slot {

@@ -54,13 +54,15 @@ Texture::Texture(std::string encoded, std::function<std::string()> readAgain)
     width_ = size.width;
     height_ = size.height;
     // On another thread only while the bytes are here; see Prefetch.
-    remake_ = [this] {
-        Bitmap bitmap = Premultiplied(Bitmap::Decode(encoded_.empty() ? readAgain_() : encoded_));
-        if (bitmap.Width() != width_ || bitmap.Height() != height_) {
-            throw Error(Format("the picture is now {0} x {1} pixels", bitmap.Width(), bitmap.Height()));
-        }
-        return bitmap;
-    };
+    remake_ = [this] { return DecodeFile(encoded_.empty() ? readAgain_() : encoded_); };
+}
+
+Bitmap Texture::DecodeFile(const std::string& bytes) const {
+    Bitmap bitmap = Premultiplied(Bitmap::Decode(bytes));
+    if (bitmap.Width() != width_ || bitmap.Height() != height_) {
+        throw Error(Format("the picture is now {0} x {1} pixels", bitmap.Width(), bitmap.Height()));
+    }
+    return bitmap;
 }
 
 // A decoding still running ends before the bytes that it reads are freed.
@@ -75,11 +77,16 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 
 void Texture::Prefetch() {
     // Only a file can be decoded away from the main thread; a copy reads its original.
-    if (!encoded_.empty()) StartDecoding(std::launch::async);
+    if (uploaded_ || HasPixels() || decoding_.valid() || !remake_) return;
+    if (!encoded_.empty()) return StartDecoding(std::launch::async);
+    // It has left the device: its bytes are read again here, and decoded there.
+    if (!readAgain_) return;
+    decoding_ = std::async(std::launch::async, [this, bytes = readAgain_()] { return DecodeFile(bytes); });
 }
 
 void Texture::Ready() {
     Prefetch();
+    isKept_ = true;
     if (uploaded_ || isReadied_) return;
     Immortal<DrawnTextures>().readied.push_back(this);
     isReadied_ = true;
@@ -160,6 +167,7 @@ Texture& Texture::Recolored(PixelRect area, Recolor recolor) {
     };
     // The copies go with their original, so the copy may call on it to make its pixels again.
     auto texture = std::make_unique<Texture>(area.width, area.height);
+    texture->isKept_ = isKept_;
     texture->pixels_ = recolour();
     texture->remake_ = recolour;
     texture->staleTop_ = 0;
@@ -170,7 +178,7 @@ Texture& Texture::Recolored(PixelRect area, Recolor recolor) {
 DeviceTexture& Texture::Upload(RenderDevice& device) {
     if (!uploaded_ || !uploaded_->BelongsTo(device)) {
         uploaded_ = device.CreateTexture(width_, height_);
-        if (!isForgettable_ && remake_ && !StaysOnDevice({0, 0, width_, height_})) {
+        if (!isForgettable_ && !isKept_ && remake_ && !StaysOnDevice({0, 0, width_, height_})) {
             Immortal<DrawnTextures>().forgettable.push_back(this);
             isForgettable_ = true;
         }
@@ -212,7 +220,8 @@ void Texture::EndFrame(RenderDevice& device) {
     ++drawn.frame;
     for (Texture* texture : drawn.forgettable) {
         const bool isUnseen = drawn.frame - texture->lastDrawn_ > kFramesUnseen;
-        if (isUnseen && texture->uploaded_ && texture->remake_ && !texture->HasPixels()) texture->uploaded_.reset();
+        if (isUnseen && !texture->isKept_ && texture->uploaded_ && texture->remake_ && !texture->HasPixels())
+            texture->uploaded_.reset();
     }
     // Decoding leaves large holes in the heap, which would otherwise stay resident.
     if (std::exchange(drawn.hasFreedPixels, false)) TrimHeap();

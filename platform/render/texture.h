@@ -5,9 +5,12 @@
 // What loads when:
 // - A picture no bigger than the screen starts decoding on another thread when a sprite cut from it is loaded while
 //   drawing (see Prefetch); the first frame that draws it waits for the rest of the decoding and uploads it.
-// - A larger one stays on the device once drawn. Those are readied as soon as drawing starts (see Ready): decoded on
-//   another thread while the game starts, then uploaded at the end of a frame that uploads no other large picture, one
-//   a frame, so that the first frame to draw them finds them on the device.
+// - A larger one stays on the device once drawn. Those, and the pictures that many screens share, are readied as soon
+//   as drawing starts (see Ready): decoded on another thread while the game starts, then uploaded at the end of a
+//   frame that uploads no other large picture, one a frame, so that the first frame to draw them finds them on the
+//   device, and kept there.
+// - One that has left the device is decoded again on another thread by Prefetch, so that whoever knows that it will
+//   be drawn again soon can have it ready.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +46,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // Starts decoding on another thread, so that the first draw does not stall.
+    // Starts decoding on another thread, so that the first draw does not stall; also once the picture has left the
+    // device. Nothing when it is on the device or decoded.
     void Prefetch();
     bool IsPrefetching() const;
     // Prefetches, and once decoded uploads the picture at the end of a frame that uploaded no other large picture.
+    // From then on it stays on the device.
     void Ready();
     bool IsUploaded() const { return uploaded_ != nullptr; }
     // Whether a picture of this size stays on the device once drawn, however long it goes unseen.
@@ -78,6 +83,7 @@ private:
     };
 
     void StartDecoding(std::launch policy);
+    Bitmap DecodeFile(const std::string& bytes) const;
     // Read from the device when the pixels have left main memory.
     Bitmap Part(PixelRect area);
 
@@ -95,6 +101,7 @@ private:
     std::uint64_t lastDrawn_ = 0;  // In frames.
     bool isForgettable_ = false;
     bool isReadied_ = false;
+    bool isKept_ = false;  // On the device once there, however long it goes unseen.
     std::vector<Copy> copies_;
 };
 

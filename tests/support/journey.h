@@ -10,6 +10,7 @@
 #include "sandbox/server/account/currency.h"
 #include "tests/support/support.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/session.h"
 
 namespace test {
 
@@ -38,22 +39,9 @@ protected:
     drive::Driver& Game() { return driver_.value(); }
 
     // As a player would, waits for a button that comes late.
-    void TapWhenShown(const std::string& path) {
-        Game().WaitUntil(path, [&] { return Game().CanTap(path); });
-        Game().Tap(path);
-    }
+    void TapWhenShown(const std::string& path) { drive::TapWhenShown(Game(), path); }
     // From the chest offer: opens the first three chests, skipping their reveal, and takes no more keys.
-    void OpenKeyChests() {
-        Game().Tap("ChestUI/btn_chestgo");
-        Game().Wait("KeyChestUI");
-        Game().Run(1);
-        for (int chest = 0; chest < 3; ++chest) {
-            Game().Tap(platform::Format("KeyChestUI/btn_smallchest{0}", chest));
-            Game().Tap("KeyChestUI/com_chestAni/btn_skip");
-        }
-        TapWhenShown("KeyChestUI/btn_noThanks");
-        Game().WaitClosed("KeyChestUI");
-    }
+    void OpenKeyChests() { drive::OpenKeyChests(Game()); }
     // The player's balance on the server, once the answers in flight have arrived.
     double Diamonds() { return Balance(sandbox::kDiamonds); }
     double Cash() { return Balance(sandbox::kCash); }

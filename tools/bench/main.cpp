@@ -18,6 +18,7 @@
 #include "tests/support/allocations.h"
 #include "tools/bench/first_openings.h"
 #include "tools/bench/floor.h"
+#include "tools/bench/hitches.h"
 #include "tools/drive/play.h"
 #include "tools/drive/start_level.h"
 
@@ -136,6 +137,13 @@ struct DrawnGame {
     Driver game{Drawn(OptionsFor(folder))};
 };
 
+void PrintHitches() {
+    const Hitches hitches = MeasureHitches();
+    Print("hitch_frames", hitches.frames);
+    Print("hitch_max_ms", hitches.slowestMs);
+    std::fprintf(stderr, "hitches: %d of %d frames from the lobby on\n", hitches.frames, hitches.framesTimed);
+}
+
 void MeasureFirstOpenings() {
     const FirstOpening slowest = SlowestFirstOpening();
     Print("screen_open_max_ms", slowest.milliseconds);
@@ -198,21 +206,24 @@ bool Succeeds(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
     using namespace bench;
-    if (argc > 1) {
+    const bool isHitchesOnly = argc == 2 && std::string_view(argv[1]) == "--hitches";
+    if (argc > 1 && !isHitchesOnly) {
         std::puts(
-            "Usage: tarvok-bench\nMeasures the release build and prints one \"name value\" line a figure; the "
-            "slowest screen's name goes to standard error. It takes about a minute: run it on an idle machine.");
+            "Usage: tarvok-bench [--hitches]\nMeasures the release build and prints one \"name value\" line a figure; "
+            "the slowest screen's name and the slowest frames go to standard error. It takes a few minutes: run it on "
+            "an idle machine. With --hitches, only the figures of the drawn first sitting.");
         return std::string_view(argv[1]) == "--help" ? 0 : 2;
     }
     // The same driver for the game and the floor, with no display and no waiting for one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    if (isHitchesOnly) return Succeeds(PrintHitches) ? 0 : 1;
     const platform::TempFolder scratch;
     const auto floorFile = scratch.Path() / "floor";
     if (!Succeeds(MeasureLogic) || !Succeeds(MeasureFirstOpenings) || !Succeeds([&] { MeasureFloor(floorFile); }))
         return 1;
     Floor floor;
     std::ifstream(floorFile) >> floor.milliseconds >> floor.megabytes;
-    return Succeeds([&] { MeasureDrawing(floor); }) ? 0 : 1;
+    return Succeeds([&] { MeasureDrawing(floor); }) && Succeeds(PrintHitches) ? 0 : 1;
 }

@@ -77,7 +77,8 @@ Driver::Driver(const DriverOptions& options)
     : phone_(options.launch, options.sdk),
       window_(options.isDrawn ? platform::Window::Open("Tarvok") : nullptr),
       frameSeconds_(options.frameSeconds),
-      longWaitFrameSeconds_(options.longWaitFrameSeconds) {
+      longWaitFrameSeconds_(options.longWaitFrameSeconds),
+      aroundStep_(options.aroundStep) {
     platform::Log::AddListener(Bind(this, &Driver::OnLogLine));
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.launch.server.empty()) {
@@ -106,7 +107,8 @@ void Driver::Step() { StepBy(frameSeconds_); }
 void Driver::StepBy(double seconds) {
     // A server elsewhere lives in real time.
     if (!server_) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    platform::Engine::Step(seconds);
+    if (!aroundStep_) return platform::Engine::Step(seconds);
+    aroundStep_([seconds] { platform::Engine::Step(seconds); });
 }
 
 void Driver::Run(double seconds) {

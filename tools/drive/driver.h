@@ -36,6 +36,8 @@ struct DriverOptions {
     // In a window, so that every frame is drawn as the desktop game's are; it needs a display, which
     // SDL_VIDEODRIVER=offscreen stands in for.
     bool isDrawn = false;
+    // Runs each frame's step, for those who time it.
+    std::function<void(const std::function<void()>& step)> aroundStep;
 };
 
 class Driver final : public platform::Object {
@@ -117,6 +119,7 @@ private:
     std::optional<sandbox::InProcessServer> server_;
     double frameSeconds_;
     double longWaitFrameSeconds_;
+    std::function<void(const std::function<void()>& step)> aroundStep_;
     std::vector<std::string> expectedErrors_;
 };
 

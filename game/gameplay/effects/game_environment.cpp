@@ -11,7 +11,10 @@
 #include "game/lobby/shared/sprite_helper.h"
 #include "game/lobby/shared/transform_const.h"
 #include "game/services/preferences/preferences_mgr.h"
+#include "platform/render/graphics.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace tarvok {
 
@@ -38,15 +41,26 @@ void GameEnvironment::AfterCreate() {
 }
 
 const BackgroundVO& GameEnvironment::GetBackgroundConfigForCurrentLevel() {
+    return BackgroundConfigForLevel(levelData().CurrentLevelID());
+}
+
+const BackgroundVO& GameEnvironment::BackgroundConfigForLevel(int level) {
     const auto& rows = BackgroundVOModel::Instance().GetList();
     if (rows.empty()) throw Error("The \"Background\" table has no rows");
     const size_t turn = PreferencesMgr::Instance().BackgroundOffset() +
-                        levelData().CurrentLevelID() / CommonVOStatic::BackgroundChangeGap;
+                        static_cast<size_t>(level / CommonVOStatic::BackgroundChangeGap);
     return *rows[turn % rows.size()];
 }
 
 void GameEnvironment::ChangeBackgroundForCurrentLevel() {
     backgroundRenderer->sprite = SpriteHelper::Instance().GetSprite(GetBackgroundConfigForCurrentLevel().spritePath);
+    // A full-screen picture takes about a frame to decode: the next level's is decoded while this one is played, so
+    // that the lobby and the level that show it next find it ready.
+    // Without drawing, nothing would ever free its pixels.
+    if (!platform::Graphics::IsDrawing()) return;
+    const auto next =
+        SpriteHelper::Instance().GetSprite(BackgroundConfigForLevel(levelData().CurrentLevelID() + 1).spritePath);
+    if (next && next->GetTexture()) next->GetTexture()->Prefetch();
 }
 
 void GameEnvironment::DoShineLight() {

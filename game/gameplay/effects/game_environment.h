@@ -15,6 +15,7 @@ struct BackgroundVO;
 class GameEnvironment final : public SceneObjectBase {
 public:
     static const BackgroundVO& GetBackgroundConfigForCurrentLevel();
+    static const BackgroundVO& BackgroundConfigForLevel(int level);
 
     void ChangeBackgroundForCurrentLevel();
     void DoShineLight();

@@ -19,6 +19,10 @@
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "game/social/invite/invited_wake_up_global.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/ui/widgets/image.h"
 
 namespace tarvok {
 namespace {
@@ -71,6 +75,17 @@ void MainUI::OnOpen(const Payload& /*args*/) {
     timerInfo = TimerUtil::GamePlayTimer().AddLoopTimer(kRedPointSeconds, Bind(this, &MainUI::OnRedPointEvent));
     InitJumpLevel();
     RefreshDisplayForDrellun();
+    KeepBackground();
+}
+
+// The lobby comes back after every level, often after its background has gone unseen for long: it stays on the
+// device rather than be decoded again on the frame that brings the lobby back.
+void MainUI::KeepBackground() {
+    if (!platform::Graphics::IsDrawing()) return;
+    for (const auto& child : baseUI->Children()) {
+        const auto* image = dynamic_cast<const platform::ui::Image*>(child.get());
+        if (image && image->GetSprite() && image->GetSprite()->GetTexture()) image->GetSprite()->GetTexture()->Ready();
+    }
 }
 
 void MainUI::OnClose() {

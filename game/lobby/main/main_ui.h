@@ -30,6 +30,7 @@ private:
     void InitJumpLevel();
     void UpdateHeadInfo();
     void RefreshDisplayForDrellun();
+    void KeepBackground();
 
     void OnRedPointEvent();
     void UpdataWakeUpRedPoint();

@@ -104,7 +104,7 @@ class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const std::string& title) {
         // Decoding the large atlases takes longer than opening the window and starting the game, which it runs beside.
-        Resources::Catalog().ReadyLargePictures();
+        Resources::Catalog().ReadyPictures();
         StartVideo();
         const glm::ivec2 size = SizeThatFitsDesktop();
         window_ = AdoptSdlWindow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

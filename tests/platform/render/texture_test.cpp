@@ -144,21 +144,74 @@ TEST(Texture, AScreenSizedPictureUnseenForLongLeavesTheDeviceAndIsBackOnTheFrame
     Graphics::RemoveOverlay(overlay);
 }
 
+// What a level or the lobby does for the picture that it shows next.
+TEST(Texture, APictureThatLeftTheDeviceIsDecodedAgainAheadAndAReadiedOneStays) {
+    constexpr int kTwelveSeconds = 720;
+    auto device = std::make_unique<CountingDevice>();
+    const std::shared_ptr counts = device->counts;
+    Graphics::Attach(std::move(device));
+    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
+    int reads = 0;
+    const Sprite background(std::make_shared<Texture>(png, [&] {
+        ++reads;
+        return png;
+    }));
+    const Sprite page(FilePicture(Bitmap(720, 1600, kBlue)));
+    page.GetTexture()->Ready();
+    bool isShown = true;
+    const Callback<Canvas&> overlay = BindUnowned([&](Canvas& canvas) {
+        if (!isShown) return;
+        canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
+        canvas.DrawSprite(page, {0, 0, 720, 1280}, {});
+    });
+    Graphics::AddOverlay(overlay);
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+
+    isShown = false;
+    test::RunFrames(kTwelveSeconds);
+    EXPECT_EQ(counts->textures, 1);
+    EXPECT_TRUE(page.GetTexture()->IsUploaded());
+    EXPECT_FALSE(background.GetTexture()->IsUploaded() || background.GetTexture()->HasPixels());
+
+    background.GetTexture()->Prefetch();
+    EXPECT_EQ(reads, 1);
+    for (int waits = 0; background.GetTexture()->IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    isShown = true;
+    counts->rows = 0;
+    test::RunFrames(1);
+    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(counts->rows, 1600);
+    EXPECT_EQ(reads, 1);  // Decoded from what was read ahead.
+    EXPECT_FALSE(background.GetTexture()->HasPixels());
+    // On the device, nothing is decoded ahead.
+    background.GetTexture()->Prefetch();
+    EXPECT_FALSE(background.GetTexture()->IsPrefetching() || background.GetTexture()->HasPixels());
+    Graphics::RemoveOverlay(overlay);
+}
+
 TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWithoutAnotherUpload) {
     const test::TempFolder folder;
     WriteFile(folder.Path() / "index.json", R"({"resources": [
         {"path": "Atlas", "kind": "sprite", "file": "atlas.png"},
         {"path": "Other", "kind": "sprite", "file": "other.png"},
-        {"path": "Background", "kind": "sprite", "file": "background.png"}]})");
+        {"path": "Background", "kind": "sprite", "file": "background.png"},
+        {"path": "Page", "kind": "sprite", "file": "pictures/UI/page.png"}]})");
     Bitmap(1200, 1000, kBlue).SavePng((folder.Path() / "atlas.png").string(), true);
     Bitmap(1000, 1200, kRed).SavePng((folder.Path() / "other.png").string(), true);
     Bitmap(720, 1600, kOrange).SavePng((folder.Path() / "background.png").string(), true);
+    std::filesystem::create_directories(folder.Path() / "pictures/UI");
+    Bitmap(90, 60, kRed).SavePng((folder.Path() / "pictures/UI/page.png").string(), true);
     const auto catalog = AssetCatalog::FromFolder(folder.Path());
     auto device = std::make_unique<CountingDevice>();
     const std::shared_ptr counts = device->counts;
     Graphics::Attach(std::move(device));
 
-    catalog->ReadyLargePictures();
+    catalog->ReadyPictures();
     const std::shared_ptr<Texture> atlas = catalog->Picture("atlas.png");
     const std::shared_ptr<Texture> other = catalog->Picture("other.png");
     for (int waits = 0; atlas->IsPrefetching() || other->IsPrefetching(); ++waits) {
@@ -180,13 +233,15 @@ TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWith
         canvas.DrawSprite(*sprite, {0, 0, 10, 10}, {});
     });
     Graphics::AddOverlay(overlay);
+    // The next readied one, which screens share though it is small, comes in this frame.
     test::RunFrames(1);
-    EXPECT_EQ(counts->textures, 2);
-    EXPECT_EQ(counts->rows, 2200);
+    EXPECT_EQ(counts->textures, 3);
+    EXPECT_EQ(counts->rows, 2200 + 60);
     EXPECT_FALSE(atlas->HasPixels());
+    EXPECT_TRUE(catalog->Picture("pictures/UI/page.png")->IsUploaded());
     Graphics::RemoveOverlay(overlay);
 
-    // A picture no bigger than the screen waits to be drawn.
+    // A picture no bigger than the screen that no screens share waits to be drawn.
     EXPECT_FALSE(catalog->Picture("background.png")->IsUploaded());
 }
 
