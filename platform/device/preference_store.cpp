@@ -1,5 +1,7 @@
 #include "platform/device/preference_store.h"
 
+#include <chrono>
+
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -60,15 +62,34 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::Save() {
+    FinishWriting();
     if (!hasChanges_) return;
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
-    hasChanges_ = !Guarded("saving the preferences", [this] { WriteFile(file_, values_.Dump(2)); });
+    hasChanges_ = !Write(file_, values_.Dump(2));
 }
 
 void PreferenceStore::SaveIfDue() {
-    // Frames may stop while the application is in the background.
+    if (writing_.valid()) {
+        if (writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        FinishWriting();
+    }
+    // Frames may stop while the application is in the background: then the changes are written before they do.
     const bool isLeaving = Engine::IsPaused() || !Engine::IsFocused();
-    if (isLeaving || Time::UnscaledNow() >= nextSaveTime_) Save();
+    if (isLeaving) return Save();
+    if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;
+    // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
+    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    hasChanges_ = false;
+    writing_ = std::async(std::launch::async, &PreferenceStore::Write, file_, values_.Dump(2));
+}
+
+void PreferenceStore::FinishWriting() {
+    if (!writing_.valid()) return;
+    if (!writing_.get()) hasChanges_ = true;  // Still due.
+}
+
+bool PreferenceStore::Write(const std::filesystem::path& file, const std::string& text) {
+    return Guarded("saving the preferences", [&] { WriteFile(file, text); });
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 
 namespace platform {
 
-// It saves by itself: at the end of a frame with changes, at most once a second, and when it is freed. Main thread
+// It saves by itself: at the end of a frame with changes, at most once a second, on another thread so that no frame
+// waits for the disk; and before the application goes to the background, and when it is freed, at once. Main thread
 // only.
 class PreferenceStore final : public Object {
 public:
@@ -29,18 +31,22 @@ public:
     bool HasKey(std::string_view key) const { return values_.Find(key) != nullptr; }
     void DeleteKey(std::string_view key);
 
-    // Writes the changes out now. A failure is logged, and they stay due.
+    // Writes the changes out now, after a write in progress. A failure is logged, and they stay due.
     void Save();
 
 private:
     void Load();
     void Set(std::string_view key, Json value);
     void SaveIfDue();
+    // Takes the outcome of the write in progress, if any.
+    void FinishWriting();
+    static bool Write(const std::filesystem::path& file, const std::string& text);
 
     std::filesystem::path file_;
     Json values_ = Json::Object();
     bool hasChanges_ = false;
     double nextSaveTime_ = 0;
+    std::future<bool> writing_;  // Whether the text was written.
 };
 
 }  // namespace platform

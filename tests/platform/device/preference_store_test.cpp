@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/device/device.h"
 #include "tests/support/support.h"
 
@@ -12,6 +15,15 @@ namespace fs = std::filesystem;
 
 fs::path StoreFile() { return Folders::Data() / "preferences.json"; }
 
+// What a new store reads under the key once the file says `expected`, or after five seconds: the store writes on
+// another thread, so the file may lag a frame behind.
+int StoredIntOnceItIs(std::string_view key, int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (PreferenceStore().GetInt(key) != expected && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return PreferenceStore().GetInt(key);
+}
+
 bool IsOwnerOnly(const fs::path& file) {
     return fs::status(file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -21,14 +33,14 @@ TEST(PreferenceStore, SavesByItself) {
         PreferenceStore store;
         store.SetInt("level", 3);
         test::RunFrames(1);
-        EXPECT_EQ(PreferenceStore().GetInt("level"), 3);
+        EXPECT_EQ(StoredIntOnceItIs("level", 3), 3);
         EXPECT_TRUE(IsOwnerOnly(StoreFile()));
 
         store.SetInt("level", 4);
         test::RunFrames(1);
         EXPECT_EQ(PreferenceStore().GetInt("level"), 3) << "not in every frame";
         test::RunSeconds(1.1);
-        EXPECT_EQ(PreferenceStore().GetInt("level"), 4);
+        EXPECT_EQ(StoredIntOnceItIs("level", 4), 4);
 
         store.SetString("name", "Zoë\n");
         store.DeleteKey("level");
@@ -59,7 +71,7 @@ TEST(PreferenceStore, AFailedSaveKeepsTheOldFileAndIsTriedAgain) {
 
     fs::remove(obstacle);
     test::RunSeconds(1.1);
-    EXPECT_EQ(PreferenceStore().GetInt("level"), 2);
+    EXPECT_EQ(StoredIntOnceItIs("level", 2), 2);
 }
 
 TEST(Device, TheIdentifierIsKeptUnlessDamaged) {
