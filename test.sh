@@ -35,6 +35,8 @@ build_and_test release build
 checks="Every check"
 if [ "${1:-}" != --quick ]; then
     step "Sanitizer build and tests"
+    # A folder that g++ built begins again: on a change of compiler, cmake would drop the preset's settings.
+    grep -qs '^CMAKE_CXX_COMPILER:.*clang' build/sanitize/CMakeCache.txt || rm -f build/sanitize/CMakeCache.txt
     build_and_test sanitize build/sanitize
 else
     checks="Every check but the sanitizer build"
