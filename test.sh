@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every check. With --quick, the sanitizer build is left out.
+# Installs what is missing, builds, and runs every check: the release build with g++, the sanitizer build with clang.
+# With --quick, the sanitizer build is left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,7 +32,14 @@ python3 -B -m unittest discover -s tests/tools -p '*_test.py'
 step "Release build and tests"
 build_and_test release build
 
+checks="Every check"
 if [ "${1:-}" != --quick ]; then
     step "Sanitizer build and tests"
+    # A folder that g++ built begins again: on a change of compiler, cmake would drop the preset's settings.
+    grep -qs '^CMAKE_CXX_COMPILER:.*clang' build/sanitize/CMakeCache.txt || rm -f build/sanitize/CMakeCache.txt
     build_and_test sanitize build/sanitize
+else
+    checks="Every check but the sanitizer build"
 fi
+
+printf '\n%s passed, in %d min %d s.\n' "$checks" $((SECONDS / 60)) $((SECONDS % 60))

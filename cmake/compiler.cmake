@@ -5,13 +5,18 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wsuggest-override)
-# g++ 12 reports overlaps and overreads that are not there in optimised std::string code.
-add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow $<$<CONFIG:Release>:-Wno-array-bounds>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports overlaps and overreads that are not there in optimised std::string code.
+    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow
+                        $<$<CONFIG:Release>:-Wno-array-bounds>)
+endif()
 if(TARVOK_WERROR)
     add_compile_options(-Werror)
 endif()
 if(TARVOK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # g++ says so in __SANITIZE_ADDRESS__, clang only in __has_feature: this one name serves both.
+    add_compile_definitions(TARVOK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -15,8 +15,17 @@ for package in $(grep -v '^#' <<<"$list"); do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-echo "Installing with apt-get: ${missing[*]}"
+echo "Installing ${#missing[@]} packages with apt-get: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's own lines are shown only when it fails.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+if ! { "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >"$output" 2>&1; then
+    cat "$output" >&2
+    echo "Installing the packages failed." >&2
+    exit 1
+fi
+echo "Installed them in ${SECONDS} s."

@@ -33,7 +33,9 @@ std::string Payload::ToString() const {
         std::string operator()(Vec3 v) const { return Format("({0:F1}, {1:F1}, {2:F1})", v.x, v.y, v.z); }
         std::string operator()(const SharedRecord& shared) const { return TypeName(*shared.type); }
         std::string operator()(const Handle<Object>& object) const {
-            return object ? TypeName(typeid(*object.Get())) : "";
+            if (!object) return "";
+            const Object& target = *object.Get();
+            return TypeName(typeid(target));
         }
     };
     return std::visit(Printer(), value_);

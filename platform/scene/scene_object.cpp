@@ -70,7 +70,8 @@ SceneObject& SceneObject::CopyTree(SceneObject* parent) const {
     copy.isActiveSelf_ = isActiveSelf_;
     copy.RefreshActiveFlags();
     for (const Owned<Component>& original : components_) {
-        if (!original->makeAnother_) throw Error(Format("A {0} cannot be cloned", TypeName(typeid(*original.get()))));
+        const Component& kind = *original;
+        if (!original->makeAnother_) throw Error(Format("A {0} cannot be cloned", TypeName(typeid(kind))));
         Component& component = *copy.components_.emplace_back(original->makeAnother_());
         component.owner_ = &copy;
         component.makeAnother_ = original->makeAnother_;

@@ -14,7 +14,7 @@ size_t test::CountAllocations(const std::function<void()>& work) {
     return allocationCount - before;
 }
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TARVOK_SANITIZE
 
 // The sanitizer keeps its own `operator new`, and reports each allocation here.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { ++allocationCount; }

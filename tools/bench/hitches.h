@@ -5,8 +5,8 @@
 namespace bench {
 
 struct Hitches {
-    int frames = 0;            // Those over one frame at 60 Hz.
-    double slowestMs = 0;      // Of them; of all frames when there are none.
+    int frames = 0;        // Those over one frame at 60 Hz.
+    double slowestMs = 0;  // Of them; of all frames when there are none.
     int framesTimed = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/base/time.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery/gallery.h"
@@ -20,20 +21,27 @@ struct Job {
     int monkeyTouches = 0;
 };
 
+std::string CheckTouches(const std::string& text) {
+    return platform::ParseNumber<int>(text).value_or(0) > 0 ? "" : "give a number of touches above 0";
+}
+
+// Exactly one thing to do. Checked here rather than by CLI11's groups and links, which crowd the help.
+void CheckWork(const CLI::App& app) {
+    const size_t chosen = app.count("SCRIPT") + app.count("--gallery") + app.count("--monkey");
+    if (chosen != 1) throw CLI::ValidationError("give one of SCRIPT, -, --gallery DIR or --monkey TOUCHES");
+    if (app.count("--only") && !app.count("--gallery")) throw CLI::ValidationError("--only", "it needs --gallery");
+}
+
 void AddOptions(CLI::App& app, Job& job) {
     app.footer(drive::ScriptHelp());
     app.add_option("--seed", job.options.seed, "Make the random numbers repeatable")->type_name("N");
-    CLI::Option_group* work = app.add_option_group("What to do");
-    work->require_option(1);
-    work->add_option("SCRIPT", job.script, "A file of steps, or - for standard input");
-    CLI::Option* gallery =
-        work->add_option("--gallery", job.galleryDir, "Save a picture of every screen")->type_name("DIR");
-    work->add_option("--monkey", job.monkeyTouches, "Touch at random, with network trouble mixed in")
+    app.add_option("--gallery", job.galleryDir, "Save a picture of every screen into DIR")->type_name("DIR");
+    app.add_option("--only", job.only, "With --gallery: only the scenes whose name begins so")->type_name("PREFIX");
+    app.add_option("--monkey", job.monkeyTouches, "Touch at random, with network trouble mixed in")
         ->type_name("TOUCHES")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--only", job.only, "Only the gallery scenes whose name begins so")
-        ->type_name("PREFIX")
-        ->needs(gallery);
+        ->check(CheckTouches);
+    app.add_option("SCRIPT", job.script, "A file of steps, or - for standard input")->type_name("");
+    app.callback([&app] { CheckWork(app); });
 }
 
 void PlayScript(const Job& job) {

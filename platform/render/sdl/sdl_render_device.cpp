@@ -209,7 +209,7 @@ std::unique_ptr<RenderDevice> RenderDevice::OpenOffscreen() {
 
 }  // namespace platform
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TARVOK_SANITIZE
 // What a graphics driver keeps in its globals would count as leaked once it was unloaded, so it stays.
 extern "C" int dlclose(void*) noexcept { return 0; }
 // SDL leaves the desktop bus open.

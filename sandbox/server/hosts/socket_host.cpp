@@ -5,7 +5,6 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
@@ -27,7 +26,8 @@ namespace websocket = beast::websocket;
 using namespace std::chrono_literals;
 using Tcp = asio::ip::tcp;
 using PlainStream = beast::tcp_stream;
-using SecureStream = beast::ssl_stream<PlainStream>;
+// Asio's stream rather than Beast's wrapper of it, whose teardown clang finds twice and calls ambiguous.
+using SecureStream = asio::ssl::stream<PlainStream>;
 
 constexpr auto kHandshakeTimeout = 10s;
 constexpr auto kStopGrace = 500ms;
