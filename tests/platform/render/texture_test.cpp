@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/assets/asset_catalog.h"
@@ -115,41 +116,59 @@ private:
     };
 };
 
+// Pictures that an overlay draws, shown or hidden, on a device that counts its textures and the rows written to them.
+class ShownPictures {
+public:
+    explicit ShownPictures(std::function<void(Canvas&, bool isShown)> draw) : draw_(std::move(draw)) {
+        auto device = std::make_unique<CountingDevice>();
+        counts = device->counts;
+        Graphics::Attach(std::move(device));
+        Graphics::AddOverlay(overlay_);
+        test::RunFrames(1);
+    }
+    ~ShownPictures() { Graphics::RemoveOverlay(overlay_); }
+
+    // For longer than a screen-sized picture may go unseen and stay on the device.
+    void HideForLong() {
+        constexpr int kTwelveSeconds = 720;
+        isShown_ = false;
+        test::RunFrames(kTwelveSeconds);
+    }
+    // Gives the rows written to the device in the one frame that shows them again.
+    int ShowAgain() {
+        isShown_ = true;
+        counts->rows = 0;
+        test::RunFrames(1);
+        return counts->rows;
+    }
+
+    std::shared_ptr<CountingDevice::Counts> counts;
+
+private:
+    std::function<void(Canvas&, bool)> draw_;
+    bool isShown_ = true;
+    const Callback<Canvas&> overlay_ = BindUnowned([this](Canvas& canvas) { draw_(canvas, isShown_); });
+};
+
 TEST(Texture, AScreenSizedPictureUnseenForLongLeavesTheDeviceAndIsBackOnTheFrameThatDrawsIt) {
-    constexpr int kTwelveSeconds = 720;
-    auto device = std::make_unique<CountingDevice>();
-    const std::shared_ptr counts = device->counts;
-    Graphics::Attach(std::move(device));
     const Sprite background(FilePicture(Bitmap(720, 1600, kOrange)));
     const Sprite atlas(FilePicture(Bitmap(1200, 1000, kBlue)));
-    bool isBackgroundShown = true;
-    const Callback<Canvas&> overlay = BindUnowned([&](Canvas& canvas) {
+    ShownPictures pictures([&](Canvas& canvas, bool isBackgroundShown) {
         canvas.DrawSprite(atlas, {0, 0, 10, 10}, {});
         if (isBackgroundShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
     });
-    Graphics::AddOverlay(overlay);
-    test::RunFrames(1);
-    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(pictures.counts->textures, 2);
 
-    isBackgroundShown = false;
-    test::RunFrames(kTwelveSeconds);
-    EXPECT_EQ(counts->textures, 1);
+    pictures.HideForLong();
+    EXPECT_EQ(pictures.counts->textures, 1);
 
-    isBackgroundShown = true;
-    counts->rows = 0;
-    test::RunFrames(1);
-    EXPECT_EQ(counts->textures, 2);
-    EXPECT_EQ(counts->rows, 1600);
+    EXPECT_EQ(pictures.ShowAgain(), 1600);
+    EXPECT_EQ(pictures.counts->textures, 2);
     EXPECT_FALSE(background.GetTexture()->HasPixels());
-    Graphics::RemoveOverlay(overlay);
 }
 
 // What a level or the lobby does for the picture that it shows next.
 TEST(Texture, APictureThatLeftTheDeviceIsDecodedAgainAheadAndAReadiedOneStays) {
-    constexpr int kTwelveSeconds = 720;
-    auto device = std::make_unique<CountingDevice>();
-    const std::shared_ptr counts = device->counts;
-    Graphics::Attach(std::move(device));
     const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
     int reads = 0;
     const Sprite background(std::make_shared<Texture>(png, [&] {
@@ -158,19 +177,15 @@ TEST(Texture, APictureThatLeftTheDeviceIsDecodedAgainAheadAndAReadiedOneStays) {
     }));
     const Sprite page(FilePicture(Bitmap(720, 1600, kBlue)));
     page.GetTexture()->Ready();
-    bool isShown = true;
-    const Callback<Canvas&> overlay = BindUnowned([&](Canvas& canvas) {
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
         if (!isShown) return;
         canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
         canvas.DrawSprite(page, {0, 0, 720, 1280}, {});
     });
-    Graphics::AddOverlay(overlay);
-    test::RunFrames(1);
-    EXPECT_EQ(counts->textures, 2);
+    EXPECT_EQ(pictures.counts->textures, 2);
 
-    isShown = false;
-    test::RunFrames(kTwelveSeconds);
-    EXPECT_EQ(counts->textures, 1);
+    pictures.HideForLong();
+    EXPECT_EQ(pictures.counts->textures, 1);
     EXPECT_TRUE(page.GetTexture()->IsUploaded());
     EXPECT_FALSE(background.GetTexture()->IsUploaded() || background.GetTexture()->HasPixels());
 
@@ -181,17 +196,13 @@ TEST(Texture, APictureThatLeftTheDeviceIsDecodedAgainAheadAndAReadiedOneStays) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
-    isShown = true;
-    counts->rows = 0;
-    test::RunFrames(1);
-    EXPECT_EQ(counts->textures, 2);
-    EXPECT_EQ(counts->rows, 1600);
+    EXPECT_EQ(pictures.ShowAgain(), 1600);
+    EXPECT_EQ(pictures.counts->textures, 2);
     EXPECT_EQ(reads, 1);  // Decoded from what was read ahead.
     EXPECT_FALSE(background.GetTexture()->HasPixels());
     // On the device, nothing is decoded ahead.
     background.GetTexture()->Prefetch();
     EXPECT_FALSE(background.GetTexture()->IsPrefetching() || background.GetTexture()->HasPixels());
-    Graphics::RemoveOverlay(overlay);
 }
 
 TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWithoutAnotherUpload) {
