@@ -30,6 +30,9 @@ public:
 
     // Reads a PNG or JPEG. Throws on anything else, and on an oversized picture before decoding it.
     static Bitmap Decode(std::string_view bytes);
+    // Before the first decoding on another thread, on the thread that starts it: what the decoders share on their
+    // first use is made here, once.
+    static void StartCodecs();
     // The size that the header of a PNG or JPEG declares, with the same checks.
     static PixelRect Measure(std::string_view bytes);
 

@@ -78,6 +78,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 void Texture::Prefetch() {
     // Only a file can be decoded away from the main thread; a copy reads its original.
     if (uploaded_ || HasPixels() || decoding_.valid() || !remake_) return;
+    Bitmap::StartCodecs();
     if (!encoded_.empty()) return StartDecoding(std::launch::async);
     // It has left the device: its bytes are read again here, and decoded there.
     if (!readAgain_) return;

@@ -21,18 +21,23 @@ Surface Own(SDL_Surface* surface, const char* doing) {
     return {surface, SDL_FreeSurface};
 }
 
-// Pictures are decoded on several threads, and the library's lazy start-up is not safe for that.
-void StartCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
 }
 
 }  // namespace
+
+// Pictures are decoded on several threads, and the library's lazy start-up is not safe for that. Nor is its first
+// look at the processor: two threads at it at once can leave it believing that there is no SSE2, and from then on it
+// has no way to convert sounds, and copies pixels the slow way.
+void Bitmap::StartCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SDL_HasSSE2();
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
+}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     Measure(bytes);
