@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
 #include "platform/device/window.h"
+#include "platform/net/network.h"
 #include "sandbox/server/hosts/embedded_server.h"
 
 namespace {
@@ -20,6 +21,8 @@ void Play(const desktop::LaunchOptions& options) {
     std::optional<sandbox::EmbeddedServer> localServer;
     if (options.server.empty()) localServer.emplace(desktop::Phone::ServerFolder());
 
+    platform::Network::Instance().ReportConnections(
+        [](const std::string& line) { std::fprintf(stderr, "tarvok: %s\n", line.c_str()); });
     phone.LaunchGame(localServer ? localServer->Url() : options.server);
     platform::RunFrames(*window);
     phone.QuitGame();

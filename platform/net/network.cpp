@@ -35,7 +35,8 @@ void Network::Update() {
         return !request || request->IsDone();
     });
     // By index: an event may open another socket, whose turn comes next frame.
-    for (size_t i = 0, count = sockets_.size(); i < count; ++i) sockets_[i]->RaiseWaitingEvents();
+    for (size_t i = 0, count = sockets_.size(); i < count; ++i)
+        sockets_[i]->RaiseWaitingEvents(report_ ? &*report_ : nullptr);
     std::erase_if(sockets_, [](const Owned<WebSocket>& socket) { return socket->state_ == WebSocket::State::Closed; });
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/object.h"
+#include "platform/net/connection_report.h"
 #include "platform/net/http_transport.h"
 #include "platform/net/socket_transport.h"
 
@@ -29,6 +31,9 @@ public:
     void SetSocketFactory(SocketFactory factory) { socketFactory_ = std::move(factory); }
     void SetHttpTransport(std::unique_ptr<HttpTransport> transport) { http_ = std::move(transport); }
 
+    // Tells whoever started the program of the sockets' failures and returns; see ConnectionReport.
+    void ReportConnections(ConnectionReport::Print print) { report_.emplace(std::move(print)); }
+
     SocketSettings socketSettings;
 
 private:
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<HttpTransport> http_;
     std::vector<Owned<WebSocket>> sockets_;
     std::vector<std::weak_ptr<WebRequest>> requests_;
+    std::optional<ConnectionReport> report_;
 };
 
 }  // namespace platform

@@ -9,6 +9,11 @@ namespace {
 // Keeps a peer that never stops sending from holding up the frame.
 constexpr int kMaxEventsPerFrame = 256;
 
+// Worded as the transport words the failures it sees itself.
+std::string ClosedByServer(const std::string& url, const std::string& message) {
+    return "Lost the connection to " + url + ": closed by the server" + (message.empty() ? "" : " (" + message + ")");
+}
+
 }  // namespace
 
 void WebSocket::Send(FrameKind kind, std::string data) {
@@ -22,28 +27,34 @@ void WebSocket::Close() {
     transport_->Close();
 }
 
-void WebSocket::RaiseWaitingEvents() {
+void WebSocket::RaiseWaitingEvents(ConnectionReport* report) {
     for (int count = 0; count < kMaxEventsPerFrame && state_ != State::Closed; ++count) {
         const std::optional<SocketEvent> event = transport_->Poll();
         if (!event) return;
-        Guarded("a socket event", [&] { Raise(*event); });
+        Guarded("a socket event", [&] { Raise(*event, report); });
     }
 }
 
-void WebSocket::Raise(const SocketEvent& event) {
+void WebSocket::Raise(const SocketEvent& event, ConnectionReport* report) {
     using enum SocketEvent::Kind;
     switch (event.kind) {
         case Opened:
             if (state_ == State::Opening) state_ = State::Open;
+            if (report) report->Opened(url_);
             return onOpen(*this);
         case Text: return onText(*this, event.data);
         case Binary: return onBinary(*this, event.data);
         case Notice: Log::Warning("[WebSocket]" + event.data); return onErrorDescription(*this, event.data);
         case Failed:
+            if (report) report->Failed(url_, event.data);
             Close();
             onErrorDescription(*this, event.data);
             return onError(*this, event.data);
-        case Closed: state_ = State::Closed; return onClosed(*this, event.closeCode, event.data);
+        case Closed:
+            // Only a close that this side did not ask for finds the socket still open.
+            if (report && state_ == State::Open) report->Failed(url_, ClosedByServer(url_, event.data));
+            state_ = State::Closed;
+            return onClosed(*this, event.closeCode, event.data);
     }
 }
 

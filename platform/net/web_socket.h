@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/callback.h"
+#include "platform/net/connection_report.h"
 #include "platform/net/socket_transport.h"
 
 namespace platform {
@@ -38,8 +39,9 @@ private:
     friend class Network;
     enum class State { Opening, Open, Closing, Closed };
 
-    void RaiseWaitingEvents();
-    void Raise(const SocketEvent& event);
+    // The report, when there is one, hears of every failure, and of every socket that opens.
+    void RaiseWaitingEvents(ConnectionReport* report);
+    void Raise(const SocketEvent& event, ConnectionReport* report);
 
     std::unique_ptr<SocketTransport> transport_;
     std::string url_;

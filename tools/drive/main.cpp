@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/base/time.h"
+#include "platform/net/network.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery/gallery.h"
 #include "tools/drive/monkey.h"
@@ -56,6 +57,8 @@ void PlayScript(const Job& job) {
 
 bool Run(Job job) {
     if (job.options.launch.server.empty()) platform::WallClock::SetStepped(platform::WallClock::UnixSeconds());
+    platform::Network::Instance().ReportConnections(
+        [](const std::string& line) { std::cerr << "tarvok-drive: " << line << '\n'; });
     // A player's own saved game is touched only on request.
     const platform::TempFolder scratch;
     if (job.options.launch.dataDir.empty()) job.options.launch.dataDir = scratch.Path();

@@ -182,6 +182,56 @@ TEST_F(Sockets, FramesWrittenAtQuitGoOutBeforeTheClose) {
     EXPECT_THAT(received, ElementsAre("one", "two", "three"));
 }
 
+TEST(ConnectionReports, TellAFailureOnceAndAgainOnlyWhenItsCauseChangesOrTheConnectionComesBack) {
+    std::vector<std::string> lines;
+    ConnectionReport report([&](const std::string& line) { lines.push_back(line); });
+    const std::string a = "ws://a/", b = "ws://b/";
+    for (int i = 0; i < 3; ++i) report.Failed(a, "Cannot connect to ws://a/: refused");
+    report.Failed(b, "Cannot connect to ws://b/: refused");
+    report.Opened(b);
+    report.Failed(a, "Cannot connect to ws://a/: host not found");
+    report.Opened(a);
+    report.Opened(a);
+    report.Failed(a, "Lost the connection to ws://a/: closed by the server");
+    report.Failed(a, "Cannot connect to ws://a/: refused");
+    EXPECT_THAT(
+        lines,
+        ElementsAre("Cannot connect to ws://a/: refused", "Cannot connect to ws://b/: refused",
+                    "Connected to ws://b/ again, after 1 failure", "Cannot connect to ws://a/: host not found",
+                    "Connected to ws://a/ again, after 4 failures",
+                    "Lost the connection to ws://a/: closed by the server", "Cannot connect to ws://a/: refused"));
+}
+
+TEST_F(Sockets, TheReportHearsOfRepeatedFailuresOnceAndOfAServerThatCloses) {
+    std::vector<std::string> lines;
+    Network::Instance().ReportConnections([&](const std::string& line) { lines.push_back(line); });
+    const std::string refusedUrl = RawPeer([](RawPeer&) {}).Url("ws");
+    for (int i = 0; i < 3; ++i) EventsUntilClosed(refusedUrl);
+    RawPeer closing([](RawPeer& self) {
+        self.AcceptWebSocket();
+        self.Write("\x88\x05\x03\xe9"s + "bye");
+        self.ReadFramesUntilClose();
+    });
+    EXPECT_THAT(EventsUntilClosed(closing.Url("ws")), ElementsAre("open", "closed 1001 bye"));
+    EXPECT_THAT(lines, ElementsAre("Cannot connect to " + refusedUrl + ": refused",
+                                   "Lost the connection to " + closing.Url("ws") + ": closed by the server (bye)"));
+}
+
+TEST_F(Sockets, ASocketClosedByThisSideIsNoFailure) {
+    std::vector<std::string> lines;
+    Network::Instance().ReportConnections([&](const std::string& line) { lines.push_back(line); });
+    RawPeer peer([](RawPeer& self) {
+        self.AcceptWebSocket();
+        self.ReadFramesUntilClose();
+        self.Write("\x88\x02\x03\xe8"s);
+    });
+    WebSocket& socket = Open(peer.Url("ws"));
+    ASSERT_TRUE(test::RunUntil([&] { return socket.IsOpen(); }));
+    socket.Close();
+    ASSERT_TRUE(test::RunUntil([this] { return !events.empty() && events.back().starts_with("closed"); }));
+    EXPECT_THAT(lines, ElementsAre());
+}
+
 HttpResponse Await(const std::shared_ptr<WebRequest>& request) {
     EXPECT_FALSE(request->IsDone());
     EXPECT_TRUE(test::RunUntil([&] { return request->IsDone(); }));
