@@ -1,4 +1,5 @@
-"""What the programs say on the terminal: a quiet start, a refused certificate and a data folder that can't be used.
+"""What the programs say on the terminal: a quiet start, a refused certificate, a server that can't be reached and a data
+folder that can't be used.
 Run it under xvfb-run.
 
     programs_test.py TARVOK TARVOK_SERVER TARVOK_DRIVE
@@ -57,11 +58,11 @@ def check_quiet_start(tarvok, scratch):
 
 
 def make_certificate(folder):
-    certificate, key = folder / "cert.pem", folder / "key.pem"
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                    "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2",
-                    "-out", certificate, "-keyout", key], check=True, capture_output=True)
-    return certificate, key
+    """The README's command."""
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "365", "-subj", "/CN=localhost",
+                    "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", "key.pem", "-out", "cert.pem"],
+                   check=True, capture_output=True, cwd=folder)
+    return folder / "cert.pem", folder / "key.pem"
 
 
 def drive(program, url, data, script, environment):
@@ -71,7 +72,7 @@ def drive(program, url, data, script, environment):
 
 def check_secure_login(server, driver, scratch):
     """A login over wss works with the server's certificate trusted through SSL_CERT_FILE, and is refused without,
-    with the server and the cause in the log file."""
+    with the server and the cause once on the terminal and in the log file, and the client in the server's log."""
     certificate, key = make_certificate(scratch)
     host = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", scratch / "server",
                              "--cert", certificate, "--key", key], stdout=subprocess.PIPE, text=True)
@@ -91,13 +92,25 @@ def check_secure_login(server, driver, scratch):
         refused = drive(driver, url, scratch / "refused", "wait ReconnectUI\n", environment)
         log = (scratch / "refused" / "tarvok.log").read_text()
         cause = f"Cannot connect to {url}: certificate not trusted (self-signed certificate)"
-        if refused.returncode != 0 or refused.stderr or cause not in log:
+        if refused.returncode != 0 or refused.stderr != f"tarvok-drive: {cause}\n" or cause not in log:
             fail(f"An untrusted certificate was not refused with its cause:\n{refused.stderr}{log}")
     finally:
         host.terminate()
         host.wait(PATIENCE_SECONDS)
     if host.stdout.read() or host.returncode != 0:
         fail(f"The server ended with status {host.returncode}")
+    server_log = (scratch / "server" / "tarvok-server.log").read_text()
+    if not re.search(r"warning: \[Server\]The TLS handshake with 127\.0\.0\.1:\d+ failed: the client does not trust",
+                     server_log):
+        fail(f"The server's log does not name the refused handshake:\n{server_log}")
+
+
+def check_unreachable_server(driver, scratch):
+    """A server that can't be reached is named once on the terminal, with its cause, however often the game retries."""
+    url = "ws://127.0.0.1:1/"
+    ended = drive(driver, url, scratch / "unreachable", "run 5\n", os.environ)
+    if ended.returncode != 0 or ended.stderr != f"tarvok-drive: Cannot connect to {url}: refused\n":
+        fail(f"An unreachable server was said as:\n{ended.stderr}")
 
 
 def check_unusable_data_folders(tarvok, server, driver, scratch):
@@ -130,6 +143,7 @@ def main(tarvok, server, driver):
         scratch = Path(folder)
         check_unusable_data_folders(tarvok, server, driver, scratch)
         check_secure_login(server, driver, scratch)
+        check_unreachable_server(driver, scratch)
         check_quiet_start(tarvok, scratch)
 
 

@@ -10,6 +10,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <chrono>
@@ -118,7 +119,8 @@ private:
         if (error == failed::host_not_found || error == failed::host_not_found_try_again || error == failed::no_data) {
             return "host not found";
         }
-        if (error == failed::eof || error == failed::connection_reset || error == asio::ssl::error::stream_truncated) {
+        if (error == failed::eof || error == failed::connection_reset || error == asio::ssl::error::stream_truncated ||
+            error == boost::beast::http::error::end_of_stream) {
             return "closed by the server";
         }
         if (secure_ && error.category() == asio::error::get_ssl_category()) {

@@ -37,6 +37,23 @@ constexpr std::size_t kMaxReadSize = 16 * GameServer::kMaxFrameSize;
 // A peer that stops reading is cut off before its answers fill the memory.
 constexpr std::size_t kMaxQueuedFrames = 4096;
 
+// The cause of a failed TLS handshake, with what a newcomer most often meets in plain words.
+std::string HandshakeCause(const beast::error_code& error) {
+    if (error == beast::error::timeout) return "timed out";
+    if (error.category() != asio::error::get_ssl_category()) return error.message();
+    const std::string cause = error.message();
+    switch (ERR_GET_REASON(static_cast<unsigned long>(error.value()))) {
+        case SSL_R_TLSV1_ALERT_UNKNOWN_CA:
+        case SSL_R_SSLV3_ALERT_BAD_CERTIFICATE:
+        case SSL_R_SSLV3_ALERT_CERTIFICATE_UNKNOWN:
+            return "the client does not trust this certificate, or it does not name the host the client asked for (" +
+                   cause + ")";
+        case SSL_R_HTTP_REQUEST:
+        case SSL_R_WRONG_VERSION_NUMBER: return "the client does not speak TLS; it may have used ws: (" + cause + ")";
+        default: return cause;
+    }
+}
+
 // One accepted connection, kept alive by its pending operations. It begins as HTTP and is either
 // answered with a file or upgraded to a WebSocket.
 template <class Stream>
@@ -53,7 +70,13 @@ public:
     void Start() {
         Transport().expires_after(kHandshakeTimeout);
         if constexpr (kIsSecure) {
-            socket_.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+            socket_.next_layer().async_handshake(
+                asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code error) {
+                    if (!error) return self->ReadRequest();
+                    platform::Log::Warning("[Server]The TLS handshake with " + self->PeerAddress() +
+                                           " failed: " + HandshakeCause(error));
+                    self->Close();
+                });
         } else {
             ReadRequest();
         }
@@ -63,6 +86,14 @@ private:
     static constexpr bool kIsSecure = std::is_same_v<Stream, SecureStream>;
 
     PlainStream& Transport() { return beast::get_lowest_layer(socket_); }
+
+    std::string PeerAddress() {
+        beast::error_code error;
+        const Tcp::endpoint peer = Transport().socket().remote_endpoint(error);
+        if (error) return "a client that has gone";
+        const std::string host = peer.address().to_string();
+        return (peer.address().is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(peer.port());
+    }
 
     // The completion handler that goes on with a step, or ends the connection after a failure.
     auto Then(void (Connection::*step)()) {
@@ -155,7 +186,7 @@ private:
 
 class SocketHost::Listener {
 public:
-    Listener(GameServer& server, const ListenOptions& options) : server_(server) {
+    Listener(GameServer& server, const ListenOptions& options) : server_(server), host_(options.host) {
         if (!options.certificate.empty()) LoadCertificate(options);
         Listen(options);
         Accept();
@@ -170,6 +201,8 @@ public:
     }
 
     const Tcp::endpoint& Endpoint() const { return endpoint_; }
+    // As it was given, so that a name that a certificate holds stays that name.
+    const std::string& Host() const { return host_; }
     bool IsSecure() const { return tls_.has_value(); }
 
 private:
@@ -226,6 +259,7 @@ private:
     }
 
     GameServer& server_;
+    const std::string host_;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
     Tcp::acceptor acceptor_{io_};
@@ -242,8 +276,12 @@ SocketHost::~SocketHost() = default;
 std::uint16_t SocketHost::Port() const { return listener_->Endpoint().port(); }
 
 std::string SocketHost::Url() const {
+    beast::error_code notAnAddress;
+    asio::ip::make_address(listener_->Host(), notAnAddress);
     const asio::ip::address address = listener_->Endpoint().address();
-    const std::string host = address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+    const std::string host = notAnAddress      ? listener_->Host()
+                             : address.is_v6() ? "[" + address.to_string() + "]"
+                                               : address.to_string();
     return (listener_->IsSecure() ? "wss://" : "ws://") + host + ":" + std::to_string(Port()) + "/";
 }
 

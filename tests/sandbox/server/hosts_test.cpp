@@ -137,6 +137,47 @@ TEST(SocketHostTest, AnUntrustedCertificateAndATakenPortAreRefused) {
     EXPECT_THROW(SocketHost(server, {.port = host.Port()}), platform::Error);
 }
 
+// The certificate that the README has a newcomer make, for the address and the name of the machine.
+TEST(SocketHostTest, ACertificateForBothNamesWorksAndAFailedHandshakeIsLoggedWithTheClientAndTheCause) {
+    const test::TempFolder folder;
+    RunOpenSsl(folder.Path(),
+               "req -x509 -newkey rsa:2048 -nodes -days 365 -subj /CN=localhost "
+               "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout key.pem -out cert.pem");
+    const fs::path certificate = folder.Path() / "cert.pem";
+    GameServer server(TestOptions());
+    const ListenOptions byName{
+        .host = "localhost", .certificate = certificate, .privateKey = folder.Path() / "key.pem"};
+    const SocketHost named(server, byName);
+    ListenOptions byAddress = byName;
+    byAddress.host = "127.0.0.1";
+    const SocketHost numbered(server, byAddress);
+    const std::string port = std::to_string(named.Port());
+    ASSERT_EQ(named.Url(), "wss://localhost:" + port + "/");
+    for (const SocketHost* host : {&named, &numbered}) {
+        Wire wire(host->Url(), certificate);
+        ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened) << host->Url();
+        EXPECT_TRUE(Granted(wire.Ask(kLogin))["uid"].IsText());
+    }
+
+    const struct {
+        std::string url;
+        fs::path trusted;
+        std::string client;
+        std::string server;
+    } cases[] = {
+        {named.Url(), {}, "certificate not trusted (self-signed certificate)", "does not trust this certificate"},
+        {"ws://localhost:" + port + "/", certificate, "closed by the server", "does not speak TLS"},
+    };
+    for (const auto& failure : cases) {
+        const test::LogCapture log;
+        const SocketEvent event = Wire(failure.url, failure.trusted).Next();
+        EXPECT_EQ(event.kind, SocketEvent::Kind::Failed);
+        EXPECT_THAT(event.data, testing::EndsWith(failure.client));
+        EXPECT_TRUE(test::RunUntil([&] { return log.Contains(failure.server); })) << failure.url;
+        EXPECT_TRUE(log.Contains("[Server]The TLS handshake with 127.0.0.1:")) << failure.url;
+    }
+}
+
 TEST(EnvelopeTest, MatchesWhatTheOpenSslCommandMakes) {
     const test::TempFolder folder;
     const std::string json = R"({"type":"S2C_heartbeat"})";
