@@ -59,16 +59,17 @@ void GameServer::Disconnect(ConnectionId id) {
     connections_.erase(id);
 }
 
-void GameServer::Receive(ConnectionId id, const Frame& frame) {
+bool GameServer::Receive(ConnectionId id, const Frame& frame) {
     const std::scoped_lock lock(mutex_);
     const auto found = connections_.find(id);
-    if (found == connections_.end() || rules_.isSilent) return;
+    if (found == connections_.end() || rules_.isSilent) return true;
 
     Connection& connection = found->second;
     const std::optional<Json> message = ReadMessage(frame, connection.peer.isSecure);
-    if (!message) return;
+    if (!message) return false;
     if (wiretap_) wiretap_(*message);
     Dispatch(connection, *message);
+    return true;
 }
 
 std::optional<std::string> GameServer::Fetch(std::string_view path) const {

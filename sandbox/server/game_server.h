@@ -52,7 +52,8 @@ public:
     // For hosts.
     ConnectionId Connect(Peer peer);
     void Disconnect(ConnectionId id);
-    void Receive(ConnectionId id, const Frame& frame);
+    // False when the frame could not be read as a message, which is dropped.
+    bool Receive(ConnectionId id, const Frame& frame);
     // The file served at this HTTP path, if there is one.
     std::optional<std::string> Fetch(std::string_view path) const;
 

@@ -36,6 +36,8 @@ constexpr auto kAcceptRetryDelay = 100ms;
 constexpr std::size_t kMaxReadSize = 16 * GameServer::kMaxFrameSize;
 // A peer that stops reading is cut off before its answers fill the memory.
 constexpr std::size_t kMaxQueuedFrames = 4096;
+// A peer that sends this many frames in a row that can't be read is cut off, so that it can't fill the log.
+constexpr int kMaxUnreadableFrames = 10;
 
 // The cause of a failed TLS handshake, with what a newcomer most often meets in plain words.
 std::string HandshakeCause(const beast::error_code& error) {
@@ -151,8 +153,13 @@ private:
     }
 
     void OnFrame() {
-        server_.Receive(*id_, {.bytes = beast::buffers_to_string(buffer_.data()), .isText = socket_.got_text()});
-        ReadFrame();
+        const bool isRead =
+            server_.Receive(*id_, {.bytes = beast::buffers_to_string(buffer_.data()), .isText = socket_.got_text()});
+        unreadableFrames_ = isRead ? 0 : unreadableFrames_ + 1;
+        if (unreadableFrames_ < kMaxUnreadableFrames) return ReadFrame();
+        platform::Log::Warning("[Server]Closed the connection of " + PeerAddress() + " after " +
+                               std::to_string(kMaxUnreadableFrames) + " frames in a row that could not be read");
+        Close();
     }
 
     void Send(Frame frame) {
@@ -180,6 +187,7 @@ private:
     http::response<http::string_body> response_;
     std::deque<Frame> outbox_;
     std::optional<ConnectionId> id_;
+    int unreadableFrames_ = 0;  // Since the last frame that could be read.
 };
 
 }  // namespace

@@ -129,6 +129,24 @@ TEST(SocketHostTest, BadFramesAreDroppedAndTheConnectionGoesOn) {
     EXPECT_THAT(wire.Next().kind, testing::AnyOf(SocketEvent::Kind::Failed, SocketEvent::Kind::Closed));
 }
 
+TEST(SocketHostTest, APeerThatSendsOnlyUnreadableFramesIsCutOffAfterAFew) {
+    GameServer server(TestOptions());
+    const SocketHost host(server);
+    const test::LogCapture log;
+    Wire wire(host.Url());
+    ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened);
+    for (int i = 0; i < 30'000; ++i) wire.SendRaw(Frame{"\x01-not whole blocks"});
+    SocketEvent event;
+    while ((event = wire.Next()).kind != SocketEvent::Kind::Closed) continue;
+
+    const auto dropped = std::ranges::count_if(log.lines, [](const std::string& line) {
+        return line.find("[Server]Dropped an unreadable frame") != std::string::npos;
+    });
+    EXPECT_EQ(dropped, 10);
+    EXPECT_TRUE(log.Contains("[Server]Closed the connection of 127.0.0.1:"));
+    EXPECT_TRUE(log.Contains("after 10 frames in a row that could not be read"));
+}
+
 TEST(SocketHostTest, AnUntrustedCertificateAndATakenPortAreRefused) {
     const test::TempFolder folder;
     GameServer server(TestOptions());
