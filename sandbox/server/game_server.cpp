@@ -4,6 +4,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "sandbox/server/account/balances.h"
@@ -42,6 +43,7 @@ std::optional<Json> ReadMessage(const Frame& frame, bool isSecure) {
 GameServer::GameServer(ServerOptions options)
     : settings_(options.settings ? std::move(*options.settings)
                                  : GameSettings::FromAssets(platform::Folders::Assets())),
+      namesItsFolder_(options.namesItsFolder),
       db_(StoreFile(options.dataDir)),
       rules_(std::move(options.rules)),
       random_(options.seed ? *options.seed : std::random_device()()) {
@@ -174,12 +176,16 @@ void GameServer::Serve(Connection& connection, const Route& route, const Json& d
     const bool isAnswered = route.kind != RouteKind::Unanswered;
     const std::string answerType = isAnswered ? "S2C_" + std::string(route.name) : "S2C_except";
     Json answer;
+    const std::int64_t changesBefore = db_.Changes();
     try {
         Transaction transaction(db_);
         answer = route.handler(request);
         transaction.Commit();
+        NoteSaved(changesBefore);
     } catch (const Refusal& refusal) {
         return Send(connection, answerType, refusal.data, refusal.err);
+    } catch (const StoreFull& full) {
+        return RefuseUnsaved(connection, route, answerType, full);
     } catch (const std::exception& failure) {
         Log::Error("[Server]C2S_" + std::string(route.name) + " failed: " + failure.what());
         return Send(connection, answerType, {}, "SERVER ERROR");
@@ -188,6 +194,29 @@ void GameServer::Serve(Connection& connection, const Route& route, const Json& d
     connection.player = request.caller.player;
     if (isAnswered) Send(connection, answerType, answer);
     SendPushes(request, &connection);
+}
+
+// Said once for each time the disk fills, and once when it has room again, with the count of what was lost meanwhile.
+void GameServer::RefuseUnsaved(const Connection& connection, const Route& route, const std::string& answerType,
+                               const StoreFull& full) {
+    const std::string request = "C2S_" + std::string(route.name);
+    if (unsavedRequests_++ == 0) Log::Error("[Server]" + request + " was not saved. " + full.what());
+    Json message = Json::Object{{"type", answerType},
+                                {"err", std::string(kStoreFullError)},
+                                // Without an answer of its own, the refusal says which request it was.
+                                {"data", route.kind == RouteKind::Unanswered ? Json(request) : Json()}};
+    if (namesItsFolder_) message["folder"] = db_.Folder().string();
+    if (wiretap_) wiretap_(message);
+    connection.peer.send(PackFrame(answerType, message.Dump(), connection.peer.isSecure));
+}
+
+void GameServer::NoteSaved(std::int64_t changesBefore) {
+    if (unsavedRequests_ == 0 || db_.Changes() == changesBefore) return;
+    Log::Warning(
+        platform::Format("[Server]The saved data in {0} can be written again; {1} requests were not saved "
+                         "while the disk was full",
+                         db_.Folder().string(), unsavedRequests_));
+    unsavedRequests_ = 0;
 }
 
 void GameServer::SendPushes(const Request& request, const Connection* caller) {

@@ -40,7 +40,13 @@ struct ServerOptions {
     // Makes invite codes and raffle draws repeatable. Never used for what logs a player in.
     std::optional<std::uint64_t> seed{};
     Rules rules{};
+    // For a server that runs for the one player on the player's own machine: a request refused for a full disk
+    // names the store's folder, so that the game can say where to make room.
+    bool namesItsFolder = false;
 };
+
+// The `err` of a request that was not saved because the store's disk is full.
+inline constexpr std::string_view kStoreFullError = "DISK FULL";
 
 class GameServer {
 public:
@@ -83,12 +89,18 @@ private:
     Request NewRequest(Caller caller = {}, Json data = {});
     void Dispatch(Connection& connection, const Json& message);
     void Serve(Connection& connection, const Route& route, const Json& data);
+    void RefuseUnsaved(const Connection& connection, const Route& route, const std::string& answerType,
+                       const StoreFull& full);
+    void NoteSaved(std::int64_t changesBefore);
     void SendPushes(const Request& request, const Connection* caller);
     void Send(const Connection& connection, const std::string& type, const Json& data, const std::string& err = "");
 
     mutable std::mutex mutex_;
     const GameSettings settings_;
+    const bool namesItsFolder_;
     Database db_;
+    // Requests refused since the disk was last found full; 0 while the store can be written.
+    int unsavedRequests_ = 0;
     Rules rules_;
     platform::RandomStream random_;
     std::map<ConnectionId, Connection> connections_;

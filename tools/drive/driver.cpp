@@ -82,8 +82,10 @@ Driver::Driver(const DriverOptions& options)
     platform::Log::AddListener(Bind(this, &Driver::OnLogLine));
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.launch.server.empty()) {
-        server_.emplace(sandbox::ServerOptions{
-            .dataDir = desktop::Phone::ServerFolder(), .seed = options.seed, .rules = options.rules});
+        server_.emplace(sandbox::ServerOptions{.dataDir = desktop::Phone::ServerFolder(),
+                                               .seed = options.seed,
+                                               .rules = options.rules,
+                                               .namesItsFolder = true});
     }
     phone_.LaunchGame(server_ ? kInProcessUrl : options.launch.server);
 }

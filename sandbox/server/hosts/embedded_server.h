@@ -12,7 +12,8 @@ namespace sandbox {
 class EmbeddedServer {
 public:
     // Throws an Error with a message for the player when the folder is in use or can't be opened.
-    explicit EmbeddedServer(const std::filesystem::path& dataDir) : server_({.dataDir = dataDir}), host_(server_) {}
+    explicit EmbeddedServer(const std::filesystem::path& dataDir)
+        : server_({.dataDir = dataDir, .namesItsFolder = true}), host_(server_) {}
 
     std::string Url() const { return host_.Url(); }
 

@@ -2,7 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "platform/base/error.h"
+#include <cerrno>
+
 #include "platform/base/files.h"
 
 namespace sandbox {
@@ -42,7 +43,8 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const fs::path& file) : name_(file.empty() ? ":memory:" : file.string()) {
+Database::Database(const fs::path& file)
+    : name_(file.empty() ? ":memory:" : file.string()), folder_(file.parent_path()) {
     if (!file.empty()) platform::CreatePrivateFolder(file.parent_path());
 
     sqlite3* connection = nullptr;
@@ -107,8 +109,15 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
     return statement;
 }
 
+std::int64_t Database::Changes() const { return sqlite3_total_changes64(connection_.get()); }
+
 void Database::Fail() const {
-    if (sqlite3_errcode(connection_.get()) == SQLITE_BUSY) {
+    const int status = sqlite3_errcode(connection_.get());
+    const int cause = sqlite3_system_errno(connection_.get());
+    if (status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT))) {
+        throw StoreFull("The disk is full: the saved data in " + name_ + " can't be written");
+    }
+    if (status == SQLITE_BUSY) {
         throw platform::Error("The saved data in " + name_ + " is in use by another copy of Tarvok or its server");
     }
     throw platform::Error("The saved data in " + name_ + " can't be used: " + sqlite3_errmsg(connection_.get()));

@@ -13,10 +13,18 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/error.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace sandbox {
+
+// The disk of the store has no room left; what the failed statement would have changed is not kept.
+class StoreFull final : public platform::Error {
+public:
+    using Error::Error;
+};
 
 // A value for one "?" of a statement. Text is borrowed for the length of the call.
 struct SqlValue {
@@ -49,7 +57,7 @@ private:
 };
 
 // The statement texts must be literals: each is prepared once and found again by its text.
-// Every failure throws an Error.
+// Every failure throws an Error; a full disk throws StoreFull.
 class Database {
 public:
     // Opens or creates the file, readable by its owner only, and keeps every other user out of it.
@@ -63,6 +71,10 @@ public:
     std::optional<SqlRow> FirstRow(std::string_view sql, SqlValues values = {});
     // The first column of the first row; 0 when there is none.
     std::int64_t Number(std::string_view sql, SqlValues values = {});
+    // The rows written since the file was opened.
+    std::int64_t Changes() const;
+    // The folder of the file; empty for a database in memory.
+    const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     friend class Transaction;
@@ -76,6 +88,7 @@ private:
     [[noreturn]] void Fail() const;
 
     std::string name_;
+    std::filesystem::path folder_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

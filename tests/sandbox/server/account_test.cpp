@@ -1,3 +1,4 @@
+#include "tests/sandbox/server/full_disk.h"
 #include "tests/sandbox/server/server_fixture.h"
 
 namespace sandbox {
@@ -175,6 +176,42 @@ TEST(StoreTest, OneInUseOrDamagedIsRefusedAndLeftAlone) {
     platform::WriteFile(file, rubbish);
     EXPECT_THAT(open, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("server.db")));
     EXPECT_EQ(platform::ReadFile(file), rubbish);
+}
+
+TEST(StoreTest, AFullDiskRefusesWhatItCannotSaveSaysSoOnceAndKeepsTheLastGoodSave) {
+    for (const bool namesItsFolder : {true, false}) {
+        test::FullDisk disk;
+        const test::TempFolder folder;
+        ServerOptions options = TestOptions(folder.Path());
+        options.namesItsFolder = namesItsFolder;
+        GameServer server(std::move(options));
+        ScriptedPlayer anna(server, "anna's phone");
+        Granted(anna.Login());
+        Granted(anna.Ask("update_credit", R"({"change": 25})"_json));
+        anna.Ask("preferences", R"({"level": 3})"_json);
+
+        const test::LogCapture log;
+        disk.SetFull(true);
+        const Json credit = anna.Ask("update_credit", R"({"change": 25})"_json);
+        EXPECT_EQ(credit["type"], "S2C_update_credit");
+        EXPECT_EQ(credit["err"], "DISK FULL");
+        EXPECT_EQ(credit["folder"], namesItsFolder ? Json(folder.Path().string()) : Json());
+        const Json unanswered = anna.Ask("preferences", R"({"level": 9})"_json);
+        EXPECT_EQ(unanswered["type"], "S2C_except");
+        EXPECT_EQ(unanswered["err"], "DISK FULL");
+        EXPECT_EQ(unanswered["data"], "C2S_preferences");
+        EXPECT_EQ(Refused(anna.Login()), "DISK FULL");
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_THAT(log.errors[0], testing::HasSubstr("The disk is full: the saved data in " +
+                                                      (folder.Path() / "server.db").string() + " can't be written"));
+
+        disk.SetFull(false);
+        EXPECT_EQ(server.Balance(1, kDiamonds), 25);
+        EXPECT_EQ(server.Preferences(1)["level"], 3);
+        Granted(anna.Ask("update_credit", R"({"change": 25})"_json));
+        EXPECT_EQ(server.Balance(1, kDiamonds), 50);
+        EXPECT_TRUE(log.Contains("can be written again; 3 requests were not saved while the disk was full"));
+    }
 }
 
 }  // namespace
