@@ -180,6 +180,7 @@ void GameServer::Serve(Connection& connection, const Route& route, const Json& d
     try {
         Transaction transaction(db_);
         answer = route.handler(request);
+        if (rules_.isDiskFull && db_.Changes() != changesBefore) throw db_.NoRoom();
         transaction.Commit();
         NoteSaved(changesBefore);
     } catch (const Refusal& refusal) {

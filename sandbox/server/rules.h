@@ -39,6 +39,8 @@ struct Rules {
     UpdatePolicy update = UpdatePolicy::None;
     // Connections stay open, but whatever arrives on them is lost.
     bool isSilent = false;
+    // Every request that would change the store is refused as on a full disk, and changes nothing.
+    bool isDiskFull = false;
     // Seconds that the server's clock is ahead.
     std::int64_t clockOffset = 0;
     // Gives every entrant this placing (1 to 4) in place of a drawn one.

@@ -1,3 +1,4 @@
+#include "desktop/phone.h"
 #include "framework/core/app/app.h"
 #include "framework/core/app/app_global.h"
 #include "framework/core/app/f_application.h"
@@ -12,6 +13,7 @@
 #include "game/services/preferences/preferences_mgr.h"
 #include "tests/support/fake_sockets.h"
 #include "tests/support/journey.h"
+#include "tools/drive/play.h"
 
 namespace tarvok {
 namespace {
@@ -183,6 +185,33 @@ TEST_F(StartUp, TheConfirmDialogRunsExactlyOneAction) {
     game.Tap("AffirmUI/cancel");
     EXPECT_EQ(chosen, "no");
     EXPECT_FALSE(game.IsOpen("AffirmUI"));
+}
+
+TEST_F(StartUp, AFullDiskIsSaidAsSuchNeverAsTheNetworkAndTheGameGoesOnOnceThereIsRoom) {
+    options.rules.isDiskFull = true;
+    drive::Driver& game = Launch();
+    game.ExpectError("was not saved");
+    game.Wait("ReconnectUI");
+    game.Run(1);
+    const std::string folder = desktop::Phone::ServerFolder().string();
+    EXPECT_EQ(game.Text("ReconnectUI/career"), "DISK FULL");
+    EXPECT_EQ(game.Text("ReconnectUI/text_reconnectStatus"),
+              "The disk is full, so the game can't be saved. Make room for " + folder + ", then retry.");
+
+    game.Server().ChangeRules([](Rules& rules) { rules.isDiskFull = false; });
+    game.Tap("ReconnectUI/com_btnStatus/btn_retry");
+    game.WaitForStart();
+    const double diamonds = Diamonds();
+
+    // A result that can't be saved is told, and the connection, which still answers, is kept.
+    game.Server().ChangeRules([](Rules& rules) { rules.isDiskFull = true; });
+    game.Tap("MainUI/gh_gameStart");
+    drive::PlayWin(game);
+    game.Wait("TipsUI");
+    EXPECT_EQ(game.Text("TipsUI/com_tipContent/text_content"),
+              "The disk is full: your progress was not saved. Make room for " + folder + ".");
+    EXPECT_FALSE(game.RunUntil([&] { return game.IsOpen("ReconnectUI"); }, 20));
+    EXPECT_EQ(Diamonds(), diamonds);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ inline constexpr MsgId WebSocketServer_Exception = 1105;
 inline constexpr MsgId WebSocketServer_HeatBeatOverTime = 1106;
 inline constexpr MsgId WebSocket_PreferencesParseError = 1107;
 inline constexpr MsgId Http_RequestConfiging = 1108;
+// The server refused to save a request because its disk is full. The payload is the folder that it names, or empty.
+inline constexpr MsgId WebSocketServer_StoreFull = 1109;
 
 // Screens. The payload is the BaseUI.
 inline constexpr MsgId UIEvent_UIOpen = 2000;

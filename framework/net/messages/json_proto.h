@@ -56,7 +56,11 @@ class BaseS2CJsonProto : public BaseJsonProto {
 public:
     using BaseJsonProto::BaseJsonProto;
 
+    // The `err` of a request that the server could not save because its disk is full.
+    static constexpr std::string_view StoreFullError = "DISK FULL";
+
     bool HasError() const { return !err.empty(); }
+    bool IsStoreFull() const { return err == StoreFullError; }
 
     // The text as it was received; empty for a message that was built locally.
     const std::string& GetJson() const { return mJson; }

@@ -49,7 +49,10 @@ void WSNetDispatcher::OnDestroy() {
 }
 
 void WSNetDispatcher::LogDelivery(const BaseS2CJsonProto& protoMsg) const {
-    if (protoMsg.HasError()) {
+    if (protoMsg.IsStoreFull()) {
+        // The server has said so, and the player is told on the screen.
+        LogUtil::LogWarningFormat("[WSNetDispatcher]DispatchResponse: {0} Error: {1}", protoMsg.type, protoMsg.err);
+    } else if (protoMsg.HasError()) {
         LogUtil::LogErrorFormat("[WSNetDispatcher]DispatchResponse: {0} Error: {1}\n{2}", protoMsg.type, protoMsg.err,
                                 MaskSecrets(protoMsg.GetJson()));
     } else if (!logIgnoreList_ || std::ranges::count(*logIgnoreList_, protoMsg.type) == 0) {

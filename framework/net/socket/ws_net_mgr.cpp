@@ -201,10 +201,18 @@ void WSNetMgr::OnReceiveText(const std::string& text) {
         }
         const std::shared_ptr<BaseS2CJsonProto> protoMsg = (*protoType)(json);
         protoMsg->SetJson(text);
+        if (protoMsg->IsStoreFull()) AnnounceStoreFull(json);
         WSNetDispatcher::Instance().Dispatch(protoMsg);
     } catch (const std::exception& failure) {
         OnReceiveFailure(type, failure.what(), text);
     }
+}
+
+// Before the refused answer is delivered, so that whoever reads the answer knows why.
+void WSNetMgr::AnnounceStoreFull(const Json& message) {
+    const Json& folder = message["folder"];
+    const std::string named = folder.IsText() ? folder.AsText() : std::string();
+    Guarded("[WSNetMgr]", [&] { AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_StoreFull, named); });
 }
 
 void WSNetMgr::OnReceiveFailure(std::string_view type, std::string_view failure, std::string_view text) {

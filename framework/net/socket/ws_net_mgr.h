@@ -71,6 +71,7 @@ private:
     void Write(const BaseC2SJsonProto& protoMsg, C2SProtoType protoType);
     void LogRequest(std::string_view format, const BaseC2SJsonProto& protoMsg) const;
     void OnReceiveFailure(std::string_view type, std::string_view failure, std::string_view text);
+    static void AnnounceStoreFull(const Json& message);
     void ForgetSocket();
 
     void OnWebSocketOpen(WebSocket& socket);

@@ -13,6 +13,7 @@
 #include "game/app/windows/loading_ui.h"
 #include "game/app/windows/login_ui.h"
 #include "game/app/windows/reconnect_ui.h"
+#include "game/app/windows/store_full_ctrl.h"
 #include "game/app/windows/updata_ui.h"
 #include "game/cash/daily_output/daily_output_ctrl.h"
 #include "game/cash/gp_card/gp_card_congratulation_ui.h"
@@ -161,6 +162,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.Add<GameLoadingUICtrl>();
     modules.Add<LoginUICtrl>();
     modules.Add<ReconnectUICtrl>();
+    modules.Add<StoreFullCtrl>();
     modules.Add<UpdataUICtrl>();
     modules.Add<WaterMaskUICtrl>();
     modules.Add<GPCardCongratulationUICtrl>();

@@ -28,6 +28,8 @@ void HeartBeatCtrl::OnLoginSucceed() {
 
 void HeartBeatCtrl::OnS2C_heartbeat(const S2C_heartbeat& message) {
     constexpr double kLongestReportedMilliseconds = 60000;
+    // A server that could not save the beat for a full disk is still there; the refusal is told on its own.
+    if (message.IsStoreFull()) hasServerHeartBeat = true;
     if (message.HasError()) return;
     hasServerHeartBeat = true;
     DateTimeMgr::Instance().SetServerCurrTimestamp(message.Data().time);

@@ -14,6 +14,7 @@
 #include "game/app/login/login_ctrl.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/windows/store_full_ctrl.h"
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/statistics/statistic_const.h"
 #include "platform/base/time.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kHelpDelaySeconds = 5;
 constexpr float kSlowConnectSeconds = 10;
+constexpr std::string_view kStoreFullTitle = "DISK FULL";
 
 const char* NameOf(WSNetState state) {
     constexpr std::array kNames{"None",
@@ -57,6 +59,8 @@ void ReconnectUI::SetUIInfo(UIInfo& info) {
 }
 
 void ReconnectUI::OnBind() {
+    connectionTitle = ui->career->Text();
+    connectionText = ui->text_reconnectStatus->Text();
     ui->com_btnStatus->btn_retry->onClick.Add(Bind(this, &ReconnectUI::OnRetry));
     ui->com_btnStatus->btn_help->onClick.Add(Bind(this, &ReconnectUI::OnHelp));
 }
@@ -77,6 +81,17 @@ void ReconnectUI::ShowState(WSNetState state) {
     wSNetState = state;
     TimerUtil::GlobalSimpleTimer().AddTimer(kHelpDelaySeconds, Bind(this, &ReconnectUI::DelayCallback));
     ui->text_status->SetText(Format("Status :{0}", NameOf(state)));
+    ShowCause(state);
+}
+
+// A login that the server refused because its disk is full is no lost connection.
+void ReconnectUI::ShowCause(WSNetState state) {
+    const StoreFullCtrl& store = StoreFullCtrl::Instance();
+    const bool isStoreFull = state == WSNetState::SendLoginError && store.IsFull();
+    using Retry = UI::CS603_gameWindows::com_retry;
+    ui->cont_cause->SetSelectedIndex(isStoreFull ? Retry::Cause_diskFull : Retry::Cause_connection);
+    ui->career->SetText(isStoreFull ? std::string(kStoreFullTitle) : connectionTitle);
+    ui->text_reconnectStatus->SetText(isStoreFull ? store.LoginRefusal() : connectionText);
 }
 
 void ReconnectUI::DelayCallback() {

@@ -2,6 +2,8 @@
 // offers a retry, and closes when a login succeeds.
 #pragma once
 
+#include <string>
+
 #include "framework/core/ui/screen_ctrl.h"
 #include "framework/net/socket/ws_net_state.h"
 #include "game/ui_bindings/CS603_gameWindows/bindings.h"
@@ -23,12 +25,15 @@ private:
     void OnClose() override;
 
     void ShowState(WSNetState state);
+    void ShowCause(WSNetState state);
     void DelayCallback();
     void OnRetry();
     void OnHelp();
 
     WSNetState wSNetState = WSNetState::None;  // The one shown.
     float time = 0;                            // Seconds of a delayed login still to wait.
+    std::string connectionTitle;               // The layout's own texts, for a lost connection.
+    std::string connectionText;
 };
 
 class ReconnectUICtrl final : public ScreenCtrl<ReconnectUI> {

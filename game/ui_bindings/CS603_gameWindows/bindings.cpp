@@ -21,6 +21,7 @@ Owned<com_retry> com_retry::CreateInstance() {
 }
 
 void com_retry::BindFields() {
+    BindController(cont_cause, 0, "cont_cause");
     BindChild(career, 0, "career");
     BindChild(com_btnStatus, 1, "com_btnStatus");
     BindChild(text_status, 2, "text_status");

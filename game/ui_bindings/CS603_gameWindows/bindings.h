@@ -37,8 +37,13 @@ private:
 class com_retry final : public ui::Panel {
 public:
     static constexpr std::string_view URL = "ui://06ybtwdrpxf1k";
+    static constexpr int Cause_connection = 0;
+    static constexpr int Cause_diskFull = 1;
+    static constexpr int Cause_connection_() { return Cause_connection; }
+    static constexpr int Cause_diskFull_() { return Cause_diskFull; }
     static Owned<UI::CS603_gameWindows::com_retry> CreateInstance();
 
+    Handle<ui::Controller> cont_cause;
     Handle<ui::TextField> career;
     Handle<UI::CS603_gameWindows::com_btnStatus> com_btnStatus;
     Handle<ui::TextField> text_status;

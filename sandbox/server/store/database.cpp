@@ -109,13 +109,17 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
     return statement;
 }
 
+StoreFull Database::NoRoom() const {
+    return StoreFull("The disk is full: the saved data in " + name_ + " can't be written");
+}
+
 std::int64_t Database::Changes() const { return sqlite3_total_changes64(connection_.get()); }
 
 void Database::Fail() const {
     const int status = sqlite3_errcode(connection_.get());
     const int cause = sqlite3_system_errno(connection_.get());
     if (status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT))) {
-        throw StoreFull("The disk is full: the saved data in " + name_ + " can't be written");
+        throw NoRoom();
     }
     if (status == SQLITE_BUSY) {
         throw platform::Error("The saved data in " + name_ + " is in use by another copy of Tarvok or its server");

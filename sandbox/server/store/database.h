@@ -73,6 +73,8 @@ public:
     std::int64_t Number(std::string_view sql, SqlValues values = {});
     // The rows written since the file was opened.
     std::int64_t Changes() const;
+    // What a full disk throws.
+    StoreFull NoRoom() const;
     // The folder of the file; empty for a database in memory.
     const std::filesystem::path& Folder() const { return folder_; }
 

@@ -2,6 +2,7 @@
 #include "framework/core/dispatch/dispatchers.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "tools/drive/gallery/gallery.h"
+#include "tools/drive/play.h"
 
 namespace drive {
 namespace {
@@ -21,6 +22,24 @@ void Reconnect(Studio& studio) {
     game.Wait("ReconnectUI");
     studio.Shot();
     studio.Shot("help", 5);
+}
+
+void DiskFull(Studio& studio) {
+    studio.options.rules.isDiskFull = true;
+    Driver& game = studio.Launch();
+    game.ExpectError("was not saved");
+    game.Wait("ReconnectUI");
+    studio.Shot();
+}
+
+void NotSaved(Studio& studio) {
+    Driver& game = studio.Start();
+    game.ExpectError("was not saved");
+    game.Server().ChangeRules([](sandbox::Rules& rules) { rules.isDiskFull = true; });
+    game.Tap("MainUI/gh_gameStart");
+    PlayWin(game);
+    game.Wait("TipsUI");
+    studio.Shot({}, 0.5);
 }
 
 template <sandbox::UpdatePolicy Policy>
@@ -56,6 +75,8 @@ GalleryScenes AppScenes() {
     return {
         {"app-loading", Loading},
         {"app-reconnect", Reconnect},
+        {"app-reconnect-disk-full", DiskFull},
+        {"app-not-saved", NotSaved},
         {"app-update-offered", Update<sandbox::UpdatePolicy::Offer>},
         {"app-update-demanded", Update<sandbox::UpdatePolicy::Demand>},
         {"app-sign-in", SignIn},

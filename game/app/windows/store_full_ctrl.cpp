@@ -1,0 +1,48 @@
+#include "game/app/windows/store_full_ctrl.h"
+
+#include "framework/core/app/app_global.h"
+#include "framework/core/messages/app_msg.h"
+#include "framework/core/module/module_mgr.h"
+#include "game/app/common/common_global.h"
+#include "game/app/messages/ctrl_msg.h"
+#include "platform/base/time.h"
+
+namespace tarvok {
+namespace {
+
+// Seconds of real time before a refused save is told again.
+constexpr double kTipRepeatSeconds = 30;
+
+}  // namespace
+
+StoreFullCtrl& StoreFullCtrl::Instance() { return GetCtrl<StoreFullCtrl>(); }
+
+void StoreFullCtrl::AddListener() {
+    Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_StoreFull, Bind(this, &StoreFullCtrl::OnStoreFull));
+    Listen(ctrlDispatcher, CtrlMsg::Login_Succeed, Bind(this, &StoreFullCtrl::OnLoginSucceed));
+    Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, Bind(this, &StoreFullCtrl::OnLoginSucceed));
+}
+
+std::string StoreFullCtrl::LoginRefusal() const {
+    if (folder.empty()) return "The server's disk is full, so the game can't be saved. Try again later.";
+    return Format("The disk is full, so the game can't be saved. Make room for {0}, then retry.", folder);
+}
+
+std::string StoreFullCtrl::NotSaved() const {
+    if (folder.empty()) return "The server's disk is full: your progress was not saved.";
+    return Format("The disk is full: your progress was not saved. Make room for {0}.", folder);
+}
+
+void StoreFullCtrl::OnStoreFull(const Payload& named) {
+    folder = named.AsText();
+    isFull = true;
+    // Before the game starts, the refused login says it over the reconnect window.
+    if (!AppGlobal::IsGameStart) return;
+    const double now = platform::Time::UnscaledNow();
+    if (hasShownTip && now - lastTipTime < kTipRepeatSeconds) return;
+    hasShownTip = true;
+    lastTipTime = now;
+    CommonGlobal::Instance().ShowTips(NotSaved());
+}
+
+}  // namespace tarvok

@@ -1,0 +1,35 @@
+// Tells the player when the server could not save because its disk is full, and never as a lost connection: over the
+// reconnect window when the login itself was refused, and as a tip when something played was not saved. A tip is not
+// shown again within a short while, however many saves are refused meanwhile.
+#pragma once
+
+#include <string>
+
+#include "framework/core/module/base_ctrl.h"
+
+namespace tarvok {
+
+class StoreFullCtrl final : public BaseCtrl {
+public:
+    static StoreFullCtrl& Instance();
+
+    // Whether a refusal for a full disk came after the last successful login.
+    bool IsFull() const { return isFull; }
+    // For the reconnect window: what happened, and where to make room when the server named its folder.
+    std::string LoginRefusal() const;
+    // For a refusal in play.
+    std::string NotSaved() const;
+
+private:
+    void AddListener() override;
+
+    void OnStoreFull(const Payload& folder);
+    void OnLoginSucceed() { isFull = false; }
+
+    std::string folder;  // Empty when the server did not name it.
+    bool isFull = false;
+    double lastTipTime = 0;
+    bool hasShownTip = false;
+};
+
+}  // namespace tarvok
