@@ -203,8 +203,11 @@ TEST_F(StartUp, AFullDiskIsSaidAsSuchNeverAsTheNetworkAndTheGameGoesOnOnceThereI
     game.WaitForStart();
     const double diamonds = Diamonds();
 
-    // A result that can't be saved is told, and the connection, which still answers, is kept.
+    // A refused heartbeat loses nothing of the player's; a result that can't be saved is told. The connection, which
+    // still answers, is kept.
+    game.Run(6);
     game.Server().ChangeRules([](Rules& rules) { rules.isDiskFull = true; });
+    EXPECT_FALSE(game.RunUntil([&] { return game.IsOpen("TipsUI"); }, 8));
     game.Tap("MainUI/gh_gameStart");
     drive::PlayWin(game);
     game.Wait("TipsUI");

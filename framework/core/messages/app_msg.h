@@ -51,7 +51,7 @@ inline constexpr MsgId WebSocketServer_Exception = 1105;
 inline constexpr MsgId WebSocketServer_HeatBeatOverTime = 1106;
 inline constexpr MsgId WebSocket_PreferencesParseError = 1107;
 inline constexpr MsgId Http_RequestConfiging = 1108;
-// The server refused to save a request because its disk is full. The payload is the folder that it names, or empty.
+// The server refused to save a request because its disk is full. The payload is a shared StoreFullRefusal.
 inline constexpr MsgId WebSocketServer_StoreFull = 1109;
 
 // Screens. The payload is the BaseUI.

@@ -201,7 +201,7 @@ void WSNetMgr::OnReceiveText(const std::string& text) {
         }
         const std::shared_ptr<BaseS2CJsonProto> protoMsg = (*protoType)(json);
         protoMsg->SetJson(text);
-        if (protoMsg->IsStoreFull()) AnnounceStoreFull(json);
+        if (protoMsg->IsStoreFull()) AnnounceStoreFull(type, json);
         WSNetDispatcher::Instance().Dispatch(protoMsg);
     } catch (const std::exception& failure) {
         OnReceiveFailure(type, failure.what(), text);
@@ -209,10 +209,11 @@ void WSNetMgr::OnReceiveText(const std::string& text) {
 }
 
 // Before the refused answer is delivered, so that whoever reads the answer knows why.
-void WSNetMgr::AnnounceStoreFull(const Json& message) {
+void WSNetMgr::AnnounceStoreFull(const std::string& type, const Json& message) {
     const Json& folder = message["folder"];
-    const std::string named = folder.IsText() ? folder.AsText() : std::string();
-    Guarded("[WSNetMgr]", [&] { AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_StoreFull, named); });
+    const Payload refusal =
+        Payload::Share(StoreFullRefusal{.type = type, .folder = folder.IsText() ? folder.AsText() : std::string()});
+    Guarded("[WSNetMgr]", [&] { AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_StoreFull, refusal); });
 }
 
 void WSNetMgr::OnReceiveFailure(std::string_view type, std::string_view failure, std::string_view text) {

@@ -18,6 +18,12 @@ class WebSocket;
 
 namespace banyox {
 
+// The payload of AppMsg::WebSocketServer_StoreFull.
+struct StoreFullRefusal {
+    std::string type;    // The refused answer's, such as "S2C_update_credit".
+    std::string folder;  // Empty when the server did not name it.
+};
+
 class WSNetMgr final : public BaseMgr<WSNetMgr> {
 public:
     // A message class, as the function that writes or reads it; see proto_types.h.
@@ -71,7 +77,7 @@ private:
     void Write(const BaseC2SJsonProto& protoMsg, C2SProtoType protoType);
     void LogRequest(std::string_view format, const BaseC2SJsonProto& protoMsg) const;
     void OnReceiveFailure(std::string_view type, std::string_view failure, std::string_view text);
-    static void AnnounceStoreFull(const Json& message);
+    static void AnnounceStoreFull(const std::string& type, const Json& message);
     void ForgetSocket();
 
     void OnWebSocketOpen(WebSocket& socket);

@@ -3,8 +3,10 @@
 #include "framework/core/app/app_global.h"
 #include "framework/core/messages/app_msg.h"
 #include "framework/core/module/module_mgr.h"
+#include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
 #include "game/app/messages/ctrl_msg.h"
+#include "game/protocol/ws_net_msg.h"
 #include "platform/base/time.h"
 
 namespace tarvok {
@@ -33,11 +35,12 @@ std::string StoreFullCtrl::NotSaved() const {
     return Format("The disk is full: your progress was not saved. Make room for {0}.", folder);
 }
 
-void StoreFullCtrl::OnStoreFull(const Payload& named) {
-    folder = named.AsText();
+void StoreFullCtrl::OnStoreFull(const Payload& payload) {
+    const StoreFullRefusal& refusal = payload.As<StoreFullRefusal>();
+    folder = refusal.folder;
     isFull = true;
     // Before the game starts, the refused login says it over the reconnect window.
-    if (!AppGlobal::IsGameStart) return;
+    if (!AppGlobal::IsGameStart || refusal.type == WSNetMsg::S2C_heartbeat) return;
     const double now = platform::Time::UnscaledNow();
     if (hasShownTip && now - lastTipTime < kTipRepeatSeconds) return;
     hasShownTip = true;

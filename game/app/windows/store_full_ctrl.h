@@ -1,6 +1,7 @@
 // Tells the player when the server could not save because its disk is full, and never as a lost connection: over the
 // reconnect window when the login itself was refused, and as a tip when something played was not saved. A tip is not
-// shown again within a short while, however many saves are refused meanwhile.
+// shown again within a short while, however many saves are refused meanwhile. A refused heartbeat loses nothing of
+// the player's, and shows nothing.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ public:
 private:
     void AddListener() override;
 
-    void OnStoreFull(const Payload& folder);
+    void OnStoreFull(const Payload& refusal);
     void OnLoginSucceed() { isFull = false; }
 
     std::string folder;  // Empty when the server did not name it.
