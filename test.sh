@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every check: the release build with g++, the sanitizer build with clang.
-# With --quick, the sanitizer build is left out.
+# Installs what is missing, builds, and runs every check: the release build with g++, and with clang the address and
+# the thread sanitizer builds. With --quick, the sanitizer builds are left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -34,12 +34,16 @@ build_and_test release build
 
 checks="Every check"
 if [ "${1:-}" != --quick ]; then
-    step "Sanitizer build and tests"
     # A folder that g++ built begins again: on a change of compiler, cmake would drop the preset's settings.
-    grep -qs '^CMAKE_CXX_COMPILER:.*clang' build/sanitize/CMakeCache.txt || rm -f build/sanitize/CMakeCache.txt
+    for folder in build/sanitize build/tsan; do
+        grep -qs '^CMAKE_CXX_COMPILER:.*clang' $folder/CMakeCache.txt || rm -f $folder/CMakeCache.txt
+    done
+    step "Address sanitizer build and tests"
     build_and_test sanitize build/sanitize
+    step "Thread sanitizer build and tests"
+    build_and_test tsan build/tsan
 else
-    checks="Every check but the sanitizer build"
+    checks="Every check but the sanitizer builds"
 fi
 
 printf '\n%s passed, in %d min %d s.\n' "$checks" $((SECONDS / 60)) $((SECONDS % 60))

@@ -28,6 +28,22 @@ std::string CheckServerUrl(const std::string& url) {
     return url.starts_with("ws://") || url.starts_with("wss://") ? "" : "the address must begin with ws:// or wss://";
 }
 
+// The folder that will be used, whichever it is, is made ready here, so that an unusable one ends the start in one
+// line, before any file is touched.
+std::optional<int> CheckDataFolder(const std::string& program, const std::filesystem::path& chosen) {
+    std::filesystem::path folder;
+    try {
+        folder = chosen.empty() ? platform::Folders::DefaultData() : chosen;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.what());
+        return kBadOptionStatus;
+    }
+    const std::string why = platform::PrepareSaveFolder(folder);
+    if (why.empty()) return std::nullopt;
+    std::fprintf(stderr, "%s: cannot save in %s: %s\n", program.c_str(), folder.c_str(), why.c_str());
+    return kBadOptionStatus;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
@@ -51,10 +67,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& de
         std::fprintf(stderr, "%s: %s (see --help)\n", app.get_name().c_str(), error.what());
         return kBadOptionStatus;
     }
-    const std::string why = options.dataDir.empty() ? "" : platform::WhyNotWritableFolder(options.dataDir);
-    if (why.empty()) return std::nullopt;
-    std::fprintf(stderr, "%s: cannot save in %s: %s\n", app.get_name().c_str(), options.dataDir.c_str(), why.c_str());
-    return kBadOptionStatus;
+    return CheckDataFolder(app.get_name(), options.dataDir);
 }
 
 }  // namespace desktop

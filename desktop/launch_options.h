@@ -23,7 +23,8 @@ struct LaunchOptions {
 };
 
 // Fills `options`, and whatever `addMore` declares. Gives the exit status when the program should end here: after
-// --help, or after one line about a bad option or a data folder that cannot be written.
+// --help, or after one line about a bad option or a data folder that cannot be used. The data folder, the one given
+// or the platform's own, is created if it is missing.
 std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description, LaunchOptions& options,
                                     const std::function<void(CLI::App&)>& addMore = {});
 

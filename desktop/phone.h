@@ -5,6 +5,7 @@
 #include <string>
 
 #include "desktop/launch_options.h"
+#include "platform/base/files.h"
 #include "platform/base/log_file.h"
 #include "sandbox/sdk/desktop_sdk.h"
 
@@ -27,7 +28,8 @@ public:
     static std::filesystem::path ServerFolder();
 
 private:
-    int folderLock_;
+    // Held until the log file and the rest have gone.
+    platform::FolderClaim folderClaim_;
     std::unique_ptr<platform::LogFile> logFile_;
     platform::Handle<sandbox::DesktopSdk> sdk_;
 };

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,14 +26,15 @@ struct ChosenFolders {
     fs::path assets;
 };
 
-[[noreturn]] void ThrowFileError(std::string_view action, const fs::path& file) {
-    throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), std::generic_category().message(errno)));
+// `error` is the errno of the call that failed, taken before any other call could change it.
+[[noreturn]] void ThrowFileError(std::string_view action, const fs::path& file, int error) {
+    throw Error(Format("Cannot {0} {1}: {2}", action, file.string(), std::generic_category().message(error)));
 }
 
 class OpenFile {
 public:
     OpenFile(const fs::path& file, int flags) : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        if (descriptor < 0) ThrowFileError("open", file);
+        if (descriptor < 0) ThrowFileError("open", file, errno);
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
@@ -40,17 +42,17 @@ public:
     const int descriptor;
 };
 
-fs::path DefaultDataFolder() {
+}  // namespace
+
+fs::path Folders::DefaultData() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "tarvok";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tarvok";
     throw Error("There is no home folder to save in; give one with --data-dir");
 }
 
-}  // namespace
-
 fs::path Folders::Data() {
     const fs::path& chosen = Immortal<ChosenFolders>().data;
-    fs::path folder = chosen.empty() ? DefaultDataFolder() : chosen;
+    fs::path folder = chosen.empty() ? DefaultData() : chosen;
     CreatePrivateFolder(folder);
     return folder;
 }
@@ -78,7 +80,7 @@ std::string ReadFile(const fs::path& file) {
     std::string content;
     char buffer[1 << 16];
     while (const ssize_t count = read(input.descriptor, buffer, sizeof(buffer))) {
-        if (count < 0 && errno != EINTR) ThrowFileError("read", file);
+        if (count < 0 && errno != EINTR) ThrowFileError("read", file, errno);
         if (count > 0) content.append(buffer, count);
     }
     return content;
@@ -90,31 +92,69 @@ void WriteFile(const fs::path& file, std::string_view content) {
     const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
     while (!content.empty()) {
         const ssize_t count = write(output.descriptor, content.data(), content.size());
-        if (count < 0 && errno != EINTR) ThrowFileError("write", file);
+        if (count < 0 && errno != EINTR) ThrowFileError("write", file, errno);
         if (count > 0) content.remove_prefix(count);
     }
-    if (fdatasync(output.descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0) ThrowFileError("replace", file);
+    if (fdatasync(output.descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0)
+        ThrowFileError("replace", file, errno);
 }
 
 void CreatePrivateFolder(const fs::path& folder) {
     std::error_code ignored;
     if (folder.empty() || fs::is_directory(folder, ignored)) return;
     CreatePrivateFolder(folder.parent_path());
-    if (mkdir(folder.c_str(), S_IRWXU) != 0 && !fs::is_directory(folder, ignored)) ThrowFileError("create", folder);
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) return;
+    const int error = errno;
+    // Another may have made it in the meantime.
+    if (error == EEXIST && fs::is_directory(folder, ignored)) return;
+    ThrowFileError("create", folder, error);
 }
 
-std::string WhyNotWritableFolder(const fs::path& folder) {
+std::string PrepareSaveFolder(const fs::path& folder) {
     std::error_code ignored;
-    const fs::path target = fs::absolute(folder, ignored);
+    fs::path target = fs::absolute(folder, ignored);
+    if (!target.has_filename() && target.has_relative_path()) target = target.parent_path();
     // The folder itself, or the nearest one above it that exists, in which it would be created.
     fs::path existing = target;
     while (!fs::exists(existing, ignored) && existing.has_relative_path()) existing = existing.parent_path();
-    const std::string where = existing == target ? "" : existing.string() + ": ";
-    if (!fs::is_directory(existing, ignored)) return where + "not a folder";
-    if (access(existing.c_str(), W_OK | X_OK) == 0) return "";
-    std::string reason = std::generic_category().message(errno);
+    const auto concerning = [&](const fs::path& place) { return place == target ? "" : place.string() + ": "; };
+    if (!fs::is_directory(existing, ignored)) return concerning(existing) + "not a folder";
+    if (access(existing.c_str(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        return concerning(existing) + SystemReason(error);
+    }
+
+    // Rights are not the whole story (root passes any check, and some file systems take no new folders): only
+    // making the folder tells.
+    std::vector<fs::path> missing;
+    for (fs::path step = target; step != existing; step = step.parent_path()) missing.push_back(step);
+    for (auto step = missing.rbegin(); step != missing.rend(); ++step) {
+        if (mkdir(step->c_str(), S_IRWXU) == 0) continue;
+        const int error = errno;
+        if (error == EEXIST && fs::is_directory(*step, ignored)) continue;
+        return concerning(*step) + "cannot create it: " + SystemReason(error);
+    }
+    return "";
+}
+
+std::optional<FolderClaim> FolderClaim::Take(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) ThrowFileError("open the folder", folder, errno);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderClaim(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) return std::nullopt;
+    ThrowFileError("claim the folder", folder, error);
+}
+
+FolderClaim::~FolderClaim() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string SystemReason(int error) {
+    std::string reason = std::generic_category().message(error);
     reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
-    return where + reason;
+    return reason;
 }
 
 bool IsPlainFileName(std::string_view name) {

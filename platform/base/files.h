@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,6 +24,9 @@ public:
     // Saved data: "tarvok" in the XDG data folder unless set. Created on demand, for its owner only.
     static std::filesystem::path Data();
     static void SetData(std::filesystem::path folder);
+    // Where saved data goes unless set: XDG_DATA_HOME, else ~/.local/share, then "tarvok". Not created; throws an
+    // error for the user when there is no home folder.
+    static std::filesystem::path DefaultData();
 
     // The baked assets: "assets" beside the program unless set.
     static std::filesystem::path Assets();
@@ -48,8 +53,28 @@ std::string ReadFile(const std::filesystem::path& file);
 // Replaces the file atomically, readable by its owner only; missing folders are created.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 void CreatePrivateFolder(const std::filesystem::path& folder);
-// Why files cannot be saved in that folder, or in the one that would be created there; empty when they can.
-std::string WhyNotWritableFolder(const std::filesystem::path& folder);
+// Creates the folder, for its owner only, when it is missing, and says why files cannot be saved in it: the reason
+// the system gave, after the folder it concerns when that is another. Empty when they can.
+std::string PrepareSaveFolder(const std::filesystem::path& folder);
+
+// Holds a folder for this process alone, so that two programs never share one folder of saved data. The system lets
+// go of it when the process ends, however it ends.
+class FolderClaim {
+public:
+    // Empty when another holds the folder. Throws an error with the cause when the folder cannot be opened.
+    static std::optional<FolderClaim> Take(const std::filesystem::path& folder);
+    FolderClaim(FolderClaim&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FolderClaim& operator=(FolderClaim&&) = delete;
+    ~FolderClaim();
+
+private:
+    explicit FolderClaim(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_;
+};
+
+// The system's reason for the errno `error`, in lower case, to follow a colon.
+std::string SystemReason(int error);
 
 // Whether a name from outside is safe as one path element: letters, digits, '-', '_' and '.', not starting with '.'.
 bool IsPlainFileName(std::string_view name);

@@ -1,62 +1,205 @@
 #include "platform/base/log_file.h"
 
-#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <ctime>
-#include <system_error>
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
+#include "platform/base/time.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kRoomForTheLastLine = 80;
+// How many different lines are watched for repeats: enough for a failure that logs a few lines each time it comes.
+constexpr std::size_t kRememberedLines = 8;
+// A longer line is cut, so that no file outgrows the cap by much.
+constexpr std::size_t kMaxLineBytes = 16 * 1024;
 
-fs::path RunFile(const fs::path& folder, std::string_view name, int runsAgo) {
-    return folder / (runsAgo == 0 ? Format("{0}.log", name) : Format("{0}.{1}.log", name, runsAgo));
+std::string LocalTime(int64_t unixSeconds, const char* form) {
+    const std::time_t local = unixSeconds + WallClock::UtcOffsetSeconds(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[32];
+    return {text, std::strftime(text, sizeof(text), form, &parts)};
 }
 
-std::string LocalTime() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    return {text, std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local)};
+std::string Stamp(int64_t unixSeconds) { return LocalTime(unixSeconds, "%Y-%m-%d %H:%M:%S"); }
+
+// The kind, text and trace, with each run of digits as one '0'.
+std::string KeyOf(const LogLine& line) {
+    std::string key(1, line.IsFailure() ? 'E' : 'W');
+    for (const std::string_view part : {line.text, line.trace}) {
+        key += '\n';
+        for (const char c : part) {
+            const bool isDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+            if (!isDigit) key += c;
+            if (isDigit && key.back() != '0') key += '0';
+        }
+    }
+    return key;
+}
+
+std::string Entry(int64_t moment, std::string_view head, std::string_view note, std::string_view trace) {
+    std::string text = Format("{0} {1}{2}\n", Stamp(moment), head, note);
+    if (!trace.empty()) text += Format("    in {0}\n", trace);
+    return text;
 }
 
 }  // namespace
 
-LogFile::LogFile(const fs::path& folder, std::string_view name) : path_(RunFile(folder, name, 0)) {
-    std::error_code ignored;
-    fs::remove(RunFile(folder, name, kKeptRuns - 1), ignored);
-    for (int runsAgo = kKeptRuns - 2; runsAgo >= 0; --runsAgo) {
-        fs::rename(RunFile(folder, name, runsAgo), RunFile(folder, name, runsAgo + 1), ignored);
+LogFile::LogFile(const fs::path& folder, std::string_view name) {
+    for (int age = 0; age < kKeptFiles; ++age) {
+        files_[age] = folder / (age == 0 ? Format("{0}.log", name) : Format("{0}.{1}.log", name, age));
     }
-    WriteFile(path_, "");  // For its owner only.
-    file_.open(path_, std::ios::app);
-    if (!file_) throw Error("Cannot open the log file " + path_.string());
+    if (const int error = Open()) {
+        throw Error(Format("Cannot open the log file {0}: {1}", Path().string(), SystemReason(error)));
+    }
     Log::AddListener(Bind(this, &LogFile::OnLine));
 }
 
-LogFile::~LogFile() { Log::RemoveListener(Bind(this, &LogFile::OnLine)); }
+LogFile::~LogFile() {
+    Log::RemoveListener(Bind(this, &LogFile::OnLine));
+    const std::lock_guard lock(mutex_);
+    WriteCountsOlderThan(INT64_MAX);
+    if (descriptor_ >= 0) close(descriptor_);
+}
 
 void LogFile::OnLine(const LogLine& line) {
     if (line.kind == LogKind::Info) return;
-    std::string text = Format("{0} {1}: {2}\n", LocalTime(), line.IsFailure() ? "error" : "warning", line.text);
-    if (!line.trace.empty()) text += Format("    in {0}\n", line.trace);
+    const int64_t now = WallClock::UnixSeconds();
+    const std::string head = Format("{0}: {1}", line.IsFailure() ? "error" : "warning", line.text);
+    std::string key = KeyOf(line);
 
     const std::lock_guard lock(mutex_);
-    if (written_ >= kMaxBytes) return;
-    if (written_ + text.size() + kRoomForTheLastLine > kMaxBytes) {
-        text = Format("{0} The rest of this run's log is left out.\n", LocalTime());
-        written_ = kMaxBytes;
-    } else {
-        written_ += text.size();
+    WriteCountsOlderThan(now - kRepeatSeconds);
+    const auto found = std::ranges::find(recent_, key, &Recent::key);
+    if (found != recent_.end() && now - found->lastAt < kRepeatSeconds) {
+        std::rotate(recent_.begin(), found, found + 1);
+        Recent& recent = recent_.front();
+        if (recent.head != head || recent.trace != line.trace) {
+            recent.isExact = false;
+            recent.head = head;
+            recent.trace = line.trace;
+        }
+        ++recent.count;
+        recent.lastAt = now;
+        if (now - recent.writtenAt >= kRepeatSeconds) WriteCount(recent);
+        return;
     }
-    file_ << text << std::flush;
+
+    if (found != recent_.end()) recent_.erase(found);
+    if (recent_.size() == kRememberedLines) {
+        WriteCount(recent_.back());
+        recent_.pop_back();
+    }
+    recent_.insert(recent_.begin(), Recent{std::move(key), head, std::string(line.trace), now, now});
+    Append(Entry(now, head, "", line.trace));
+}
+
+void LogFile::WriteCount(Recent& recent) {
+    if (recent.count == 0) return;
+    const std::string times = recent.count == 1 ? "once" : Format("{0} times", recent.count);
+    const std::string note = Format(" (repeated {0} since {1}{2})", times, LocalTime(recent.writtenAt, "%H:%M:%S"),
+                                    recent.isExact ? "" : ", with other numbers");
+    Append(Entry(recent.lastAt, recent.head, note, recent.trace));
+    recent.count = 0;
+    recent.isExact = true;
+    recent.writtenAt = recent.lastAt;
+}
+
+void LogFile::WriteCountsOlderThan(int64_t moment) {
+    // The oldest first, so that the file stays in order of time.
+    for (auto recent = recent_.rbegin(); recent != recent_.rend(); ++recent) {
+        if (recent->lastAt <= moment) WriteCount(*recent);
+    }
+}
+
+void LogFile::Append(std::string text) {
+    if (text.size() > kMaxLineBytes) {
+        text.resize(kMaxLineBytes);
+        text += " [the rest of this line is left out]\n";
+    }
+    if (lostLines_ > 0) {
+        text = Format("{0} warning: {1} lines were left out of this log: {2}\n", Stamp(WallClock::UnixSeconds()),
+                      lostLines_, failure_) +
+               text;
+    }
+    if (!Put(text)) {
+        ++lostLines_;
+        return;
+    }
+    lostLines_ = 0;
+    failure_.clear();
+}
+
+bool LogFile::Put(std::string_view text) {
+    if (descriptor_ >= 0 && size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
+    if (descriptor_ < 0) {
+        if (const int error = Open()) {
+            Fail("open", error);
+            return false;
+        }
+    }
+    while (!text.empty()) {
+        const ssize_t count = write(descriptor_, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            Fail("write", count < 0 ? errno : ENOSPC);
+            close(descriptor_);
+            descriptor_ = -1;
+            return false;
+        }
+        size_ += static_cast<std::size_t>(count);
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+// The open file moves along with its name, so nothing is lost if a step fails: the line waits for the next try.
+bool LogFile::RollOver() {
+    for (int age = kKeptFiles - 2; age >= 0; --age) {
+        if (rename(files_[age].c_str(), files_[age + 1].c_str()) == 0) continue;
+        const int error = errno;
+        if (error == ENOENT) continue;
+        Fail("move along", error);
+        return false;
+    }
+    close(descriptor_);
+    descriptor_ = -1;
+    return true;
+}
+
+// Gives 0, or the errno of the failure.
+int LogFile::Open() {
+    descriptor_ = open(Path().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor_ < 0) return errno;
+    struct stat status {};
+    size_ = fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    // A run stopped in the middle of a line leaves it open.
+    char last = '\n';
+    if (size_ > 0 && pread(descriptor_, &last, 1, static_cast<off_t>(size_ - 1)) == 1 && last != '\n' &&
+        write(descriptor_, "\n", 1) == 1) {
+        ++size_;
+    }
+    return 0;
+}
+
+// Said once on the terminal, until the file can be written again; the file itself then says how much is missing.
+void LogFile::Fail(std::string_view action, int error) {
+    const bool isNew = failure_.empty();
+    failure_ = SystemReason(error);
+    if (!isNew) return;
+    Log::Error(Format("Cannot {0} the log file {1}: {2}; its lines are left out until it can be written", action,
+                      Path().string(), failure_));
 }
 
 }  // namespace platform

@@ -1,12 +1,17 @@
-// Keeps what the log always writes (warnings and failures) in a file of the data folder, one file a run. The files
-// of the last few runs are kept; each stops growing at a cap, so the folder stays small whatever a run logs.
+// Keeps what the log always writes (warnings and failures) in a file of the data folder, run after run. At its cap
+// the file moves along to `name`.1.log, the older ones to `name`.2.log and on, the oldest is dropped and a new file
+// begins: the newest lines are kept, in a few files of a known size. A line that comes again soon is counted rather
+// than written again; lines that differ only in their numbers count as one.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/base/object.h"
@@ -15,23 +20,49 @@ namespace platform {
 
 class LogFile final : public Object {
 public:
-    static constexpr int kKeptRuns = 5;
+    static constexpr int kKeptFiles = 5;
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    // A line that keeps coming is written again, with its count, once in this time (by the wall clock).
+    static constexpr int64_t kRepeatSeconds = 60;
 
-    // Writes to `folder`/`name`.log, after moving the earlier runs' files along to `name`.1.log, `name`.2.log and so
-    // on, and dropping the oldest. Throws an error that names the file when it cannot be opened.
+    // Appends to `folder`/`name`.log. Throws an error that names the file and the cause when it cannot be opened.
+    // When it cannot be written later on, that is said once on the terminal, and the file says how many lines it
+    // missed once it can be written again.
     LogFile(const std::filesystem::path& folder, std::string_view name);
+    // Writes the counts of the repeats not yet written.
     ~LogFile() override;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return files_.front(); }
 
 private:
-    void OnLine(const LogLine& line);
+    // A line written lately, and how often it came since.
+    struct Recent {
+        std::string key;
+        std::string head;  // "warning: text", as it last came.
+        std::string trace;
+        int64_t writtenAt;
+        int64_t lastAt;
+        int count = 0;
+        bool isExact = true;  // Whether it came each time with the same numbers.
+    };
 
-    std::filesystem::path path_;
+    void OnLine(const LogLine& line);
+    void WriteCount(Recent& recent);
+    void WriteCountsOlderThan(int64_t moment);
+    void Append(std::string text);
+    bool Put(std::string_view text);
+    bool RollOver();
+    int Open();
+    void Fail(std::string_view action, int error);
+
+    std::array<std::filesystem::path, kKeptFiles> files_;
     std::mutex mutex_;
-    std::ofstream file_;
-    std::size_t written_ = 0;
+    int descriptor_ = -1;
+    std::size_t size_ = 0;
+    std::vector<Recent> recent_;  // The latest first.
+    // While the file cannot be written: why, and how many lines were left out.
+    std::string failure_;
+    int lostLines_ = 0;
 };
 
 }  // namespace platform

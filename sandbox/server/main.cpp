@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     std::string refusal;
     if (dataDir.empty()) {
         refusal = "--data-dir takes a folder";
-    } else if (const std::string why = platform::WhyNotWritableFolder(dataDir); !why.empty()) {
+    } else if (const std::string why = platform::PrepareSaveFolder(dataDir); !why.empty()) {
         refusal = "cannot save in " + dataDir + ": " + why;
     }
     if (!refusal.empty()) {
@@ -70,6 +71,13 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // Claimed before anything in it is touched, so that a second server leaves the first one's files alone.
+        const std::optional<platform::FolderClaim> claim = platform::FolderClaim::Take(dataDir);
+        if (!claim) {
+            std::cerr << "tarvok-server: another Tarvok server or game is already using " << dataDir
+                      << "; stop it, or give another --data-dir\n";
+            return 1;
+        }
         const platform::LogFile logFile(dataDir, "tarvok-server");
         sandbox::ListenOptions options{.certificate = certificate, .privateKey = privateKey};
         ReadAddress(address, options);

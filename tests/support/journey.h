@@ -68,7 +68,7 @@ private:
 
     void Quit() {
         if (!driver_) return;
-        EXPECT_THAT(driver_->errors, testing::IsEmpty());
+        EXPECT_THAT(driver_->Errors(), testing::IsEmpty());
         const LogCapture whileQuitting;
         driver_.reset();
         EXPECT_THAT(whileQuitting.errors, testing::IsEmpty());

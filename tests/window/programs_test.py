@@ -1,5 +1,5 @@
-"""What the programs say on the terminal: a quiet start, a refused certificate, a server that can't be reached and a data
-folder that can't be used.
+"""What the programs say on the terminal: a quiet start, a refused certificate, a server that can't be reached, a data
+folder that can't be used and a second server on a folder in use.
 Run it under xvfb-run.
 
     programs_test.py TARVOK TARVOK_SERVER TARVOK_DRIVE
@@ -113,27 +113,66 @@ def check_unreachable_server(driver, scratch):
         fail(f"An unreachable server was said as:\n{ended.stderr}")
 
 
+def check_refusal(name, command, expected, environment=None):
+    ended = subprocess.run(command, capture_output=True, text=True, input="", env=environment,
+                           timeout=PATIENCE_SECONDS)
+    if ended.returncode != BAD_DATA_DIR_STATUS or ended.stderr != expected or ended.stdout:
+        fail(f"{' '.join(map(str, command))} ended with status {ended.returncode}, saying:\n"
+             f"{ended.stdout}{ended.stderr}")
+
+
 def check_unusable_data_folders(tarvok, server, driver, scratch):
-    """Each program names the folder and why, in one line, and stops with status 2 before it starts."""
+    """Each program names the folder and why, in one line, and stops with status 2 before it starts: the folder given,
+    or the game's own in the XDG data folder."""
     a_file = scratch / "a-file"
     a_file.write_text("")
     locked = scratch / "locked"
     locked.mkdir()
     locked.chmod(0o500)
-    cases = [(a_file, "not a folder"), (a_file / "below", f"{a_file}: not a folder")]
-    if os.geteuid() != 0:  # The owner of every file can write anywhere.
+    is_root = os.geteuid() == 0
+    cases = [(a_file, "not a folder"), (a_file / "below", f"{a_file}: not a folder"),
+             (Path("/proc/nowhere"), "cannot create it: no such file or directory" if is_root else
+              "/proc: permission denied")]
+    if not is_root:  # The owner of every file can write anywhere.
         cases.append((locked, "permission denied"))
     programs = {"tarvok": [tarvok], "tarvok-server": [server, "--listen", "127.0.0.1:0"], "tarvok-drive": [driver, "-"]}
     for name, command in programs.items():
         for folder, reason in cases:
-            ended = subprocess.run(command + ["--data-dir", folder], capture_output=True, text=True, input="",
-                                   timeout=PATIENCE_SECONDS)
-            expected = f"{name}: cannot save in {folder}: {reason}\n"
-            if ended.returncode != BAD_DATA_DIR_STATUS or ended.stderr != expected or ended.stdout:
-                fail(f"{name} --data-dir {folder} ended with status {ended.returncode}, saying:\n"
-                     f"{ended.stdout}{ended.stderr}")
+            check_refusal(name, command + ["--data-dir", folder], f"{name}: cannot save in {folder}: {reason}\n")
     if any(locked.iterdir()):
         fail("Something was written in the folder that can't be written")
+
+    holds_a_file = scratch / "holds-a-file"
+    holds_a_file.mkdir()
+    (holds_a_file / "tarvok").write_text("")
+    for xdg, reason in [(a_file, f"{a_file}: not a folder"), (holds_a_file, "not a folder")]:
+        check_refusal("tarvok", [tarvok], f"tarvok: cannot save in {xdg / 'tarvok'}: {reason}\n",
+                      {**os.environ, "XDG_DATA_HOME": str(xdg)})
+
+
+def check_second_server(server, scratch):
+    """A second server on the same folder is refused before it touches anything there: the first one's log stays."""
+    data = scratch / "shared"
+    first = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", data], stdout=subprocess.PIPE,
+                             text=True)
+    try:
+        if "Listening on" not in first.stdout.readline():
+            fail("The first server did not start")
+        log = data / "tarvok-server.log"
+        before = (sorted(os.listdir(data)), log.stat().st_ino)
+        for _ in range(5):
+            second = subprocess.run([server, "--listen", "127.0.0.1:0", "--data-dir", data], capture_output=True,
+                                    text=True, timeout=PATIENCE_SECONDS)
+            expected = (f"tarvok-server: another Tarvok server or game is already using {data}; stop it, or give "
+                        "another --data-dir\n")
+            if second.returncode != 1 or second.stderr != expected or second.stdout:
+                fail(f"A second server ended with status {second.returncode}, saying:\n{second.stdout}{second.stderr}")
+        after = (sorted(os.listdir(data)), log.stat().st_ino)
+        if after != before:
+            fail(f"Refused servers changed the running one's folder from {before} to {after}")
+    finally:
+        first.terminate()
+        first.wait(PATIENCE_SECONDS)
 
 
 def main(tarvok, server, driver):
@@ -142,6 +181,7 @@ def main(tarvok, server, driver):
     with tempfile.TemporaryDirectory() as folder:
         scratch = Path(folder)
         check_unusable_data_folders(tarvok, server, driver, scratch)
+        check_second_server(server, scratch)
         check_secure_login(server, driver, scratch)
         check_unreachable_server(driver, scratch)
         check_quiet_start(tarvok, scratch)

@@ -96,8 +96,20 @@ Driver::~Driver() {
 }
 
 void Driver::OnLogLine(const platform::LogLine& line) {
+    if (!line.IsFailure()) return;
     const auto isExpected = [&](const std::string& part) { return platform::Contains(line.text, part); };
-    if (line.IsFailure() && std::ranges::none_of(expectedErrors_, isExpected)) errors.emplace_back(line.text);
+    const std::lock_guard lock(logMutex_);
+    if (std::ranges::none_of(expectedErrors_, isExpected)) errors_.emplace_back(line.text);
+}
+
+std::vector<std::string> Driver::Errors() const {
+    const std::lock_guard lock(logMutex_);
+    return errors_;
+}
+
+void Driver::ExpectError(std::string part) {
+    const std::lock_guard lock(logMutex_);
+    expectedErrors_.push_back(std::move(part));
 }
 
 void Driver::Fail(const std::string& reason) const {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,9 +100,9 @@ public:
     sandbox::DesktopSdk& Sdk() const { return phone_.Sdk(); }
 
     // The error lines logged so far, except those that contain a text given to `ExpectError` before.
-    // The game logs every refusal by the server as an error.
-    std::vector<std::string> errors;
-    void ExpectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
+    // The game logs every refusal by the server as an error. Lines may come from any thread, the server's included.
+    std::vector<std::string> Errors() const;
+    void ExpectError(std::string part);
 
 private:
     void OnLogLine(const platform::LogLine& line);
@@ -120,7 +121,9 @@ private:
     double frameSeconds_;
     double longWaitFrameSeconds_;
     std::function<void(const std::function<void()>& step)> aroundStep_;
+    mutable std::mutex logMutex_;  // Guards the two lists below.
     std::vector<std::string> expectedErrors_;
+    std::vector<std::string> errors_;
 };
 
 // Runs `work` in a copy of this process, which must not have started a game yet; this is how one run follows another

@@ -59,10 +59,6 @@ bool Run(Job job) {
     if (job.options.launch.server.empty()) platform::WallClock::SetStepped(platform::WallClock::UnixSeconds());
     platform::Network::Instance().ReportConnections(
         [](const std::string& line) { std::cerr << "tarvok-drive: " << line << '\n'; });
-    // A player's own saved game is touched only on request.
-    const platform::TempFolder scratch;
-    if (job.options.launch.dataDir.empty()) job.options.launch.dataDir = scratch.Path();
-
     if (!job.galleryDir.empty()) return drive::SaveGallery(job.options, job.galleryDir, job.only);
     if (job.monkeyTouches > 0) {
         drive::Driver driver(job.options);
@@ -79,11 +75,14 @@ bool Run(Job job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Job job;
-    const auto status = desktop::ParseCommandLine(argc, argv, "Plays Tarvok without a window, by real touches.",
-                                                  job.options.launch, [&](CLI::App& app) { AddOptions(app, job); });
-    if (status) return *status;
     try {
+        // A player's own saved game is touched only on request.
+        const platform::TempFolder scratch;
+        Job job;
+        job.options.launch.dataDir = scratch.Path();
+        const auto status = desktop::ParseCommandLine(argc, argv, "Plays Tarvok without a window, by real touches.",
+                                                      job.options.launch, [&](CLI::App& app) { AddOptions(app, job); });
+        if (status) return *status;
         return Run(job) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "tarvok-drive: " << error.what() << '\n';

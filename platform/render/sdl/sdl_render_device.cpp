@@ -215,3 +215,9 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 // SDL leaves the desktop bus open.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
 #endif
+
+#ifdef TARVOK_SANITIZE_THREAD
+// SDL shares one pixel format record between the surfaces of every thread, behind a spin lock of its own that the
+// sanitizer cannot see: a picture decoded on one thread after another shows as a race on that record.
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so"; }
+#endif

@@ -2,50 +2,198 @@
 #include "platform/base/log_file.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/base/time.h"
 #include "tests/support/support.h"
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::EndsWith;
 
-std::vector<std::string> Lines(const std::filesystem::path& file) { return Split(ReadFile(file), '\n'); }
+std::vector<std::string> Lines(const fs::path& file) { return Split(ReadFile(file), '\n'); }
 
-TEST(LogFile, KeepsWarningsAndFailuresOfTheLastRuns) {
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+// A line of its own without digits, which would make lines alike: "ba", "bb", … for 26, 27, ….
+std::string Word(int number) {
+    std::string word;
+    do {
+        word.insert(word.begin(), static_cast<char>('a' + number % 26));
+        number /= 26;
+    } while (number > 0);
+    return word;
+}
+
+TEST(LogFile, RollsOverAtItsCapAndKeepsTheNewestLinesInFiveFiles) {
     const TempFolder folder;
-    for (int run = 1; run <= LogFile::kKeptRuns + 2; ++run) {
+    const std::string filler(1000, 'x');
+    constexpr int kLines = 6800;  // About six and a half caps.
+    {
+        const LogFile file(folder.Path(), "game");
+        for (int line = 0; line < kLines; ++line) Log::Warning(filler + ' ' + Word(line));
+    }
+
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+    std::vector<std::string> words;
+    for (const char* name : {"game.4.log", "game.3.log", "game.2.log", "game.1.log", "game.log"}) {
+        const fs::path file = folder.Path() / name;
+        EXPECT_LE(fs::file_size(file), LogFile::kMaxBytes) << name;
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+        for (const std::string& line : Lines(file)) {
+            if (!line.empty()) words.push_back(line.substr(line.rfind(' ') + 1));
+        }
+    }
+    // Nothing missing between the files, the newest last, and only the oldest dropped.
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.back(), Word(kLines - 1));
+    const int first = kLines - static_cast<int>(words.size());
+    EXPECT_GT(first, 0);
+    for (size_t line = 0; line < words.size(); ++line) ASSERT_EQ(words[line], Word(first + static_cast<int>(line)));
+}
+
+TEST(LogFile, GoesOnInTheSameFileRunAfterRun) {
+    const TempFolder folder;
+    { const LogFile file(folder.Path(), "game"); }  // A start that ends before it logs anything.
+    {
         const LogFile file(folder.Path(), "game");
         Log::Info("chatter");
-        Log::Warning(Format("run {0}", run));
+        Log::Warning("first run");
         Log::Write(LogKind::Exception, "thrown", "a hook");
+    }
+    { const LogFile file(folder.Path(), "game"); }
+    const fs::path path = folder.Path() / "game.log";
+    WriteFile(path, ReadFile(path) + "a line cut short by a kill");
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("last run");
     }
     Log::Warning("after the last run");
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        names.push_back(entry.path().filename());
-    }
-    std::ranges::sort(names);
-    EXPECT_THAT(names, ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
-    EXPECT_THAT(Lines(folder.Path() / "game.log"),
-                ElementsAre(EndsWith(" warning: run 7"), EndsWith(" error: thrown"), "    in a hook", ""));
-    EXPECT_THAT(Lines(folder.Path() / "game.4.log").front(), EndsWith(" warning: run 3"));
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("game.log"));
+    EXPECT_THAT(Lines(path), ElementsAre("2026-06-15 12:00:00 warning: first run", "2026-06-15 12:00:00 error: thrown",
+                                         "    in a hook", "a line cut short by a kill",
+                                         "2026-06-15 12:00:00 warning: last run", ""));
 }
 
-TEST(LogFile, StopsAtItsCapWithALineThatSaysSo) {
+TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
     const TempFolder folder;
-    const LogFile file(folder.Path(), "game");
-    const std::string line(1000, 'x');
-    for (size_t written = 0; written < 2 * LogFile::kMaxBytes; written += line.size()) Log::Warning(line);
+    {
+        const LogFile file(folder.Path(), "game");
+        // A failing connection logs two lines a try.
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
+            Log::Warning("Closed with code 1006");
+        }
+        Log::Warning("Dropped frame 12");
+        Log::Warning("Dropped frame 345");
+        for (int time = 0; time < 3; ++time) Log::Write(LogKind::Exception, "thrown", "a hook");
+        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
+        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
+        Log::Warning("Dropped frame 6");
+    }
 
-    const std::string text = ReadFile(file.Path());
-    EXPECT_LE(text.size(), LogFile::kMaxBytes);
-    EXPECT_THAT(text, EndsWith(" The rest of this run's log is left out.\n"));
+    EXPECT_THAT(
+        Lines(folder.Path() / "game.log"),
+        ElementsAre("2026-06-15 12:00:00 warning: Cannot connect to ws://127.0.0.1:1/: refused",
+                    "2026-06-15 12:00:00 warning: Closed with code 1006",  //
+                    "2026-06-15 12:00:00 warning: Dropped frame 12",       //
+                    "2026-06-15 12:00:00 error: thrown", "    in a hook",
+                    // Those that stopped coming, once a minute has gone, the oldest first.
+                    "2026-06-15 12:00:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00)",
+                    "2026-06-15 12:00:00 warning: Dropped frame 345 (repeated once since 12:00:00, with other numbers)",
+                    "2026-06-15 12:00:00 error: thrown (repeated 2 times since 12:00:00)", "    in a hook",
+                    // One that goes on, once a minute.
+                    "2026-06-15 12:01:00 warning: Cannot connect to ws://127.0.0.1:1/: refused (repeated 31 times "
+                    "since 12:00:00)",
+                    // After a minute of quiet, a line is new again.
+                    "2026-06-15 12:01:00 warning: Dropped frame 6", ""));
+}
+
+TEST(LogFile, KeepsALaterLineAfterAFloodOfOne) {
+    const TempFolder folder;
+    {
+        const LogFile file(folder.Path(), "server");
+        for (int frame = 0; frame < 30'000; ++frame) Log::Warning("[Server]Dropped an unreadable frame");
+        Log::Warning("[Server]Dropped an oversized frame");
+    }
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("server.log"));
+    EXPECT_THAT(Lines(folder.Path() / "server.log"),
+                ElementsAre(EndsWith(" warning: [Server]Dropped an unreadable frame"),
+                            EndsWith(" warning: [Server]Dropped an oversized frame"),
+                            EndsWith(" warning: [Server]Dropped an unreadable frame (repeated 29999 times since "
+                                     "12:00:00)"),
+                            ""));
+}
+
+TEST(LogFile, CountsTheLinesOfSeveralThreads) {
+    const TempFolder folder;
+    constexpr int kTimes = 1000;
+    const std::vector<std::string> names = {"one", "two", "three", "four"};
+    {
+        const LogFile file(folder.Path(), "server");
+        std::vector<std::jthread> threads;
+        for (const std::string& name : names) {
+            threads.emplace_back([&name] {
+                for (int time = 0; time < kTimes; ++time) Log::Warning("from thread " + name);
+            });
+        }
+    }
+    std::vector<std::string> lines = Lines(folder.Path() / "server.log");
+    std::ranges::sort(lines);
+    std::vector<std::string> expected = {""};
+    for (const std::string& name : names) {
+        expected.push_back("2026-06-15 12:00:00 warning: from thread " + name);
+        expected.push_back(Format("2026-06-15 12:00:00 warning: from thread {0} (repeated {1} times since 12:00:00)",
+                                  name, kTimes - 1));
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(LogFile, SaysOnceOnTheTerminalThatItCannotWriteAndLaterWhatItMissed) {
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    fs::create_symlink("/dev/full", path);
+    const LogFile file(folder.Path(), "game");
+
+    testing::internal::CaptureStderr();
+    for (const char* line : {"one", "two", "three"}) Log::Warning(line);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              Format("error: Cannot write the log file {0}: no space left on device; its lines are left out until it "
+                     "can be written\n",
+                     path.string()));
+
+    fs::remove(path);
+    Log::Warning("four");
+    EXPECT_THAT(Lines(path), ElementsAre("2026-06-15 12:00:00 warning: 3 lines were left out of this log: no space "
+                                         "left on device",
+                                         "2026-06-15 12:00:00 warning: four", ""));
+}
+
+TEST(LogFile, NamesTheFileAndTheCauseWhenItCannotOpen) {
+    const TempFolder folder;
+    fs::create_directory(folder.Path() / "game.log");
+    try {
+        const LogFile file(folder.Path(), "game");
+        ADD_FAILURE() << "It opened a folder";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(error.what(),
+                  Format("Cannot open the log file {0}: is a directory", (folder.Path() / "game.log").string()));
+    }
 }
 
 TEST(Log, PutsOnlyFailuresOnTheTerminalUnlessVerbose) {

@@ -26,7 +26,7 @@ public:
     // Lets the screen settle for that long, then saves "<scene>.png" or "<scene>-<state>.png".
     void Shot(std::string_view state = {}, double settleSeconds = 1);
 
-    bool HasErrors() const { return !driver_ || !driver_->errors.empty(); }
+    bool HasErrors() const { return !driver_ || !driver_->Errors().empty(); }
 
 private:
     std::optional<std::filesystem::path> namePrefix_;
