@@ -87,7 +87,7 @@ void ReconnectUI::ShowState(WSNetState state) {
 // A login that the server refused because its disk is full is no lost connection.
 void ReconnectUI::ShowCause(WSNetState state) {
     const StoreFullCtrl& store = StoreFullCtrl::Instance();
-    const bool isStoreFull = state == WSNetState::SendLoginError && store.IsFull();
+    const bool isStoreFull = state == WSNetState::SendLoginError && store.IsLoginRefused();
     using Retry = UI::CS603_gameWindows::com_retry;
     ui->cont_cause->SetSelectedIndex(isStoreFull ? Retry::Cause_diskFull : Retry::Cause_connection);
     ui->career->SetText(isStoreFull ? std::string(kStoreFullTitle) : connectionTitle);

@@ -5,7 +5,7 @@
 #include "framework/core/module/module_mgr.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
-#include "game/app/messages/ctrl_msg.h"
+#include "game/protocol/login_messages.h"
 #include "game/protocol/ws_net_msg.h"
 #include "platform/base/time.h"
 
@@ -21,9 +21,11 @@ StoreFullCtrl& StoreFullCtrl::Instance() { return GetCtrl<StoreFullCtrl>(); }
 
 void StoreFullCtrl::AddListener() {
     Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_StoreFull, Bind(this, &StoreFullCtrl::OnStoreFull));
-    Listen(ctrlDispatcher, CtrlMsg::Login_Succeed, Bind(this, &StoreFullCtrl::OnLoginSucceed));
-    Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, Bind(this, &StoreFullCtrl::OnLoginSucceed));
 }
+
+void StoreFullCtrl::AddServerListener() { ListenServer<S2C_reg_login>(Bind(this, &StoreFullCtrl::OnLoginResp)); }
+
+void StoreFullCtrl::OnLoginResp(const S2C_reg_login& message) { isLoginRefused = message.IsStoreFull(); }
 
 std::string StoreFullCtrl::LoginRefusal() const {
     if (folder.empty()) return "The server's disk is full, so the game can't be saved. Try again later.";
@@ -38,7 +40,6 @@ std::string StoreFullCtrl::NotSaved() const {
 void StoreFullCtrl::OnStoreFull(const Payload& payload) {
     const StoreFullRefusal& refusal = payload.As<StoreFullRefusal>();
     folder = refusal.folder;
-    isFull = true;
     // Before the game starts, the refused login says it over the reconnect window.
     if (!AppGlobal::IsGameStart || refusal.type == WSNetMsg::S2C_heartbeat) return;
     const double now = platform::Time::UnscaledNow();

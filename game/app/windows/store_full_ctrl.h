@@ -10,12 +10,14 @@
 
 namespace tarvok {
 
+struct S2C_reg_login;
+
 class StoreFullCtrl final : public BaseCtrl {
 public:
     static StoreFullCtrl& Instance();
 
-    // Whether a refusal for a full disk came after the last successful login.
-    bool IsFull() const { return isFull; }
+    // Whether the last answer to a login was a refusal for a full disk.
+    bool IsLoginRefused() const { return isLoginRefused; }
     // For the reconnect window: what happened, and where to make room when the server named its folder.
     std::string LoginRefusal() const;
     // For a refusal in play.
@@ -23,12 +25,13 @@ public:
 
 private:
     void AddListener() override;
+    void AddServerListener() override;
 
     void OnStoreFull(const Payload& refusal);
-    void OnLoginSucceed() { isFull = false; }
+    void OnLoginResp(const S2C_reg_login& message);
 
     std::string folder;  // Empty when the server did not name it.
-    bool isFull = false;
+    bool isLoginRefused = false;
     double lastTipTime = 0;
     bool hasShownTip = false;
 };
