@@ -79,7 +79,7 @@ protected:
         const test::LogCapture log;
         bool isComplete = false;
         VersionUpdateMgr::Instance().StartUpProcess(BindUnowned([&] { isComplete = true; }));
-        const auto isOver = [&] { return isComplete || !log.errors.empty(); };
+        const auto isOver = [&] { return isComplete || !log.Errors().empty(); };
         EXPECT_TRUE(test::RunUntil([&] { return isOver() || Game().IsOpen("AffirmUI"); }));
         if (!isOver()) Game().Tap("AffirmUI/affirm");
         EXPECT_TRUE(test::RunUntil(isOver));
@@ -191,7 +191,7 @@ TEST_F(HotUpdate, AMissingManifestIsLoggedAndRequestsCompleteWithNone) {
     bool isInitialised = false;
     Bundles().InitAssetBundle(BindUnowned([&] { isInitialised = true; }));
     EXPECT_TRUE(isInitialised);
-    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Cannot open the bundle")));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Cannot open the bundle")));
     int nones = 0;
     From(kKnives).LoadObject("Dagger", BindUnowned([&](const AssetPtr& asset) { nones += !asset; }));
     EXPECT_EQ(nones, 1);

@@ -94,7 +94,7 @@ TEST_F(StartUp, ReconnectionWaitsDoubleWhileAnAttemptIsStillUnderWay) {
 
     const test::LogCapture log;
     const auto attempts = [&] {
-        return std::ranges::count_if(log.lines, [](const std::string& line) {
+        return std::ranges::count_if(log.Lines(), [](const std::string& line) {
             return line.find("[LoginCtrl]ConnectLogin") != std::string::npos;
         });
     };

@@ -71,7 +71,7 @@ private:
         EXPECT_THAT(driver_->Errors(), testing::IsEmpty());
         const LogCapture whileQuitting;
         driver_.reset();
-        EXPECT_THAT(whileQuitting.errors, testing::IsEmpty());
+        EXPECT_THAT(whileQuitting.Errors(), testing::IsEmpty());
     }
 
     std::optional<drive::Driver> driver_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/scene/engine.h"
@@ -33,12 +34,39 @@ LogCapture::LogCapture() { platform::Log::AddListener(Bind(this, &LogCapture::On
 LogCapture::~LogCapture() { platform::Log::RemoveListener(Bind(this, &LogCapture::OnLine)); }
 
 bool LogCapture::Contains(std::string_view part) const {
-    return std::ranges::any_of(lines, [part](const std::string& line) { return platform::Contains(line, part); });
+    const std::lock_guard lock(mutex_);
+    return std::ranges::any_of(lines_, [part](const std::string& line) { return platform::Contains(line, part); });
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    const std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::Errors() const {
+    const std::lock_guard lock(mutex_);
+    return errors_;
+}
+
+std::vector<std::string> LogCapture::TakeErrors() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+void LogCapture::ClearLines() {
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void LogCapture::ClearErrors() {
+    const std::lock_guard lock(mutex_);
+    errors_.clear();
 }
 
 void LogCapture::OnLine(const platform::LogLine& line) {
-    lines.emplace_back(line.text);
-    if (line.IsFailure()) errors.emplace_back(line.text);
+    const std::lock_guard lock(mutex_);
+    lines_.emplace_back(line.text);
+    if (line.IsFailure()) errors_.emplace_back(line.text);
 }
 
 }  // namespace test

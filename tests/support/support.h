@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ bool RunUntil(const std::function<bool()>& isDone, double realSeconds = 20);
 
 using platform::TempFolder;
 
-// Collects what is logged while it lives.
+// Collects what is logged while it lives, from any thread.
 class LogCapture final : public platform::Object {
 public:
     LogCapture();
@@ -31,11 +32,18 @@ public:
 
     bool Contains(std::string_view part) const;
 
-    std::vector<std::string> lines;
-    std::vector<std::string> errors;
+    std::vector<std::string> Lines() const;
+    std::vector<std::string> Errors() const;
+    std::vector<std::string> TakeErrors();
+    void ClearLines();
+    void ClearErrors();
 
 private:
     void OnLine(const platform::LogLine& line);
+
+    mutable std::mutex mutex_;  // Guards the two lists below.
+    std::vector<std::string> lines_;
+    std::vector<std::string> errors_;
 };
 
 }  // namespace test

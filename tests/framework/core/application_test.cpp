@@ -147,7 +147,7 @@ struct ApplicationTest : testing::Test {
     }
     void TearDown() override {
         Engine::Shutdown();
-        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
     }
 
     test::LogCapture log;
@@ -229,8 +229,7 @@ TEST_F(ApplicationTest, ASceneSwitchClosesOnlyTheScreensThatAskedAndCompletesLat
     EXPECT_EQ(Events().Take(), "leave0 enter1 Page:close Page:destroy");
     RunSeconds(0.2);
     SceneMgr::Instance().SwitchScene(1);
-    EXPECT_THAT(std::exchange(log.errors, {}),
-                testing::ElementsAre("[SceneMgr]Set Scene Failed: Switch Repetitive Scene"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("[SceneMgr]Set Scene Failed: Switch Repetitive Scene"));
     Send(kOpenPage);
     EXPECT_EQ(Events().Take(), "ready1 Page:open");
 }

@@ -81,7 +81,7 @@ TEST_F(DispatchTest, OnlyASoleListenersFailureReachesTheSender) {
     dispatcher.AddListener(1, trace.Note("second"));
     dispatcher.Dispatch(1);
     EXPECT_EQ(trace.Take(), "second once");
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(DispatchTest, AllocatesNothingInTheSteadyState) {
@@ -169,7 +169,7 @@ TEST_F(DispatchTest, AnIgnoredServerMessageIsLoggedOnlyWithAnError) {
     ReceiveScore(1);
     ReceiveScore(2, "busy");
     test::RunFrames(1);
-    EXPECT_THAT(log.lines, testing::ElementsAre("[WSNetDispatcher]DispatchResponse: S2C_score Error: busy\n"));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("[WSNetDispatcher]DispatchResponse: S2C_score Error: busy\n"));
 }
 
 TEST(JsonProto, HasItsWireForm) {
@@ -228,8 +228,8 @@ TEST_F(DispatchTest, TheRegistryReplacesInPlaceAndDisposesModelsThenControllersT
     EXPECT_EQ(modules.GetModel("First")->modelName, "First");
     EXPECT_EQ(modules.GetModel("Missing"), nullptr);
     EXPECT_EQ(modules.GetCtrl("Screen"), nullptr);
-    EXPECT_THAT(log.errors, testing::ElementsAre("[ModuleManager]No Have This Model Missing",
-                                                 "[ModuleManager]No Have This Ctrl Screen"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("[ModuleManager]No Have This Model Missing",
+                                                   "[ModuleManager]No Have This Ctrl Screen"));
     modules.DisposeAllModule();
     EXPECT_EQ(trace.Take(), "replacement second ctrl screen");
 }

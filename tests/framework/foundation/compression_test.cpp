@@ -86,7 +86,7 @@ TEST_F(Zip, NoEntryLeavesTheFolder) {
 
 TEST_F(Zip, FailsWithOneErrorLineUnlessTheArchiveIsMissing) {
     EXPECT_FALSE(GZipHelper::UnZip(archive, out));
-    EXPECT_EQ(log.errors.size(), 0u);
+    EXPECT_EQ(log.Errors().size(), 0u);
 
     WriteArchive({"locked"}, "word");
     EXPECT_TRUE(GZipHelper::UnZip(archive, out, "word"));
@@ -96,7 +96,7 @@ TEST_F(Zip, FailsWithOneErrorLineUnlessTheArchiveIsMissing) {
     EXPECT_FALSE(GZipHelper::UnZip(archive, out));
     fs::resize_file(archive, fs::file_size(archive) / 2);
     EXPECT_FALSE(GZipHelper::UnZip(archive, out));
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.Errors().size(), 3u);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(SceneHelpers, ADelayedDestroyOutlastsDeactivationAndAnEarlierDestroy) {
     EngineUtil::Destroy(early);
     test::RunSeconds(0.2);
     EXPECT_FALSE(delayed);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(ColorUtil, ReadsAndWritesHexadecimal) {
@@ -81,7 +81,7 @@ TEST(ColorUtil, ReadsAndWritesHexadecimal) {
     ColorUtil::HtmlParseColor("#ff4348", colour);
     ColorUtil::HtmlParseColor("#oops", colour);
     EXPECT_EQ(colour, Color::FromRgb(0xff4348));
-    EXPECT_THAT(log.errors, testing::ElementsAre("[ColorConst]Parse Html String Fairly: #oops"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("[ColorConst]Parse Html String Fairly: #oops"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(PrefsUtil, StoresFalseAsTwoAndObjectsAsJson) {
     PrefsUtil::WriteBool("flag", false);
     EXPECT_FALSE(PrefsUtil::ReadBool("flag", true));
     EXPECT_EQ(PrefsUtil::ReadInt("flag"), 2);
-    EXPECT_THAT(log.lines,
+    EXPECT_THAT(log.Lines(),
                 ElementsAre("[PrefsUtil ReadObject]Key: visit, Not Has Key", "[PrefsUtil WriteBool]Key: flag\nFalse",
                             "[PrefsUtil ReadBool]Key: flag\nFalse", "[PrefsUtil ReadInt]Key: flag\n2"));
 
@@ -49,7 +49,7 @@ TEST(PrefsUtil, KeepsLoginSecretsOutOfTheLog) {
         PrefsUtil::WriteString(key, "s3cret");
         EXPECT_EQ(PrefsUtil::ReadString(key), "s3cret");
     }
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.Lines().size(), 4u);
     EXPECT_FALSE(log.Contains("s3cret"));
 }
 
@@ -91,7 +91,7 @@ TEST(TxtDataParser, SplitsAtEveryEqualsSign) {
     test::LogCapture log;
     WriteFile(file, "a\n\n\n");
     EXPECT_THROW(TxtDataParser{file}, Error);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(IniDataParser, WritesBackWhatItRead) {

@@ -102,15 +102,15 @@ TEST_F(WebSocketClient, SendsOnlyRegisteredMessagesAndOnlyImmediateOnesBeforeLog
     AppGlobal::IsLoginSucceed = true;
     net.RegisterC2SProtoLogIgnore("C2S_note");
     net.RegisterC2SProtoLogIgnore("C2S_other");
-    log.lines.clear();
+    log.ClearLines();
     EXPECT_TRUE(C2S_note().Send());
     sdk.SetNetworkAvailable(false);
     EXPECT_FALSE(C2S_note().Send());
-    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_THAT(log.Lines(), IsEmpty());
 
     sdk.SetNetworkAvailable(true);
     EXPECT_FALSE(C2S_note("C2S_other").Send());
-    EXPECT_THAT(log.errors, ElementsAre("[WSNetMgr]SendRequest: C2S_other No Registered Message"));
+    EXPECT_THAT(log.Errors(), ElementsAre("[WSNetMgr]SendRequest: C2S_other No Registered Message"));
     EXPECT_EQ(TakeSent().size(), 1u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(WebSocketClient, APlainSocketCarriesOnlyEnvelopes) {
           "\xff"
           "cut");
     EXPECT_THAT(notes, IsEmpty());
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     Raise(Event::Binary, std::string(platform::AsText(JsonEncryptUtil::Encrypt(8, kNote))));
     EXPECT_THAT(notes, ElementsAre(7));
 }
@@ -141,11 +141,11 @@ TEST_F(WebSocketClient, ABadMessageIsDroppedAndAnnouncedOnlyBeforeTheGameStarts)
         for (const std::string& text : badTexts) {
             net.state = WSNetState::Connected;
             announced.clear();
-            log.errors.clear();
+            log.ClearErrors();
             Receive(text);
             EXPECT_EQ(net.state, hasStarted ? WSNetState::Connected : WSNetState::PreferencesParseError) << text;
             EXPECT_EQ(announced.size(), hasStarted ? 0u : 1u);
-            EXPECT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.Errors().size(), 1u);
         }
     }
     Receive(R"({"type":"S2C_other"})");

@@ -58,7 +58,7 @@ TEST_F(Loaders, AnotherTypeArrivesAsNullAndNoKindNeverArrives) {
         loader->LoadTypeAsset(thing, kind, BindUnowned([&](const AssetPtr& asset) { arrived.push_back(asset); }), true);
     }
     EXPECT_THAT(arrived, ElementsAre(nullptr));
-    EXPECT_THAT(log.errors, ElementsAre("[ResourcesLoader]Load Asset Is Null:Test/Thing"));
+    EXPECT_THAT(log.Errors(), ElementsAre("[ResourcesLoader]Load Asset Is Null:Test/Thing"));
 }
 
 TEST_F(Loaders, ALoaderClearsOnlyWhatItLoadedAndStillRemembers) {
@@ -71,7 +71,7 @@ TEST_F(Loaders, ALoaderClearsOnlyWhatItLoadedAndStillRemembers) {
 
     screen->ClearCache();
     EXPECT_THAT(mgr.GetCacheAssetsInfo(), ElementsAre(thing));
-    EXPECT_THAT(log.errors, ElementsAre("[ResMgr]Del Cache Asset Is Null:Test/Other"));
+    EXPECT_THAT(log.Errors(), ElementsAre("[ResMgr]Del Cache Asset Is Null:Test/Other"));
     loader->Release();
     loader->ClearCache();
     EXPECT_TRUE(mgr.HasCache(thing));
@@ -107,7 +107,7 @@ TEST_F(Loaders, APreloadRunsAloneAndOnceUntilUnloadedThoughAnAssetIsMissing) {
     pipeline.PreLoad(2, *loader, table, {}, count);
     ASSERT_TRUE(test::RunUntil([&] { return completions == 2; }));
     pipeline.PreLoad(1, *loader, table, {}, count);
-    EXPECT_THAT(log.errors,
+    EXPECT_THAT(log.Errors(),
                 ElementsAre(HasSubstr("PreLoading Now"), HasSubstr("Test/Missing"), HasSubstr("Repeat PreLoad 1")));
     EXPECT_THAT(mgr.GetCacheAssetsInfo(), testing::UnorderedElementsAre(thing, "Test/Missing"));
 

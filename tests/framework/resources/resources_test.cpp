@@ -47,7 +47,7 @@ TEST(ResourceCaches, KeepTheFirstEntryEvenAMissingOne) {
     mgr.AddCache("path", mgr.SyncLoadTemplate("Prefab/Knife/Knife"));
     EXPECT_TRUE(mgr.HasCache("path"));
     EXPECT_EQ(mgr.GetInCache("path"), nullptr);
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Load Asset Is Null:No/Such/Thing")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Load Asset Is Null:No/Such/Thing")));
 }
 
 TEST(ObjectPools, ReuseWhatWasReleasedAndClearOnlyThat) {

@@ -14,7 +14,7 @@ TEST(Vibration, ReportsWhatItWouldPlayOnlyWhileItsStoredSwitchIsOn) {
         VibrationHelper::HapticLv7();
         VibrationHelper::EngineVibrate();
         VibrationHelper::PlatformVibrate(0, 100);
-        return log.lines;
+        return log.Lines();
     };
     EXPECT_THAT(vibrate(), testing::ElementsAre("[Haptics]Would play: heavy impact", "[Haptics]Would play: buzz"));
     VibrationHelper::SetIsOpenVibration(false);

@@ -38,7 +38,7 @@ TEST_F(World, TheBoardFollowsItsRulesAndPausesBeforeEveryLoop) {
     const test::LogCapture log;
     Game().ExpectError("not four numbers");
     StartStage(3, "50,50,0,1|7,x");
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(Data().CurrentSpinBoardSpeed, 50);
 }
 

@@ -75,7 +75,7 @@ protected:
         EXPECT_THAT(prefs.UnlockKnifeRecord(), testing::ElementsAre(20002));
         EXPECT_EQ(prefs.credit, credit);
         EXPECT_DOUBLE_EQ(prefs.USD, 0.05);
-        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
         EXPECT_FALSE(log.Contains(login.loginData->uid) || log.Contains(Channel::Current().aid()));
         net.Close();
     }
@@ -109,7 +109,7 @@ TEST_F(Loopback, ACertificateMustBeTrustedAndNameTheHost) {
         const sandbox::ListenOptions options = Secure(each.certified);
         const sandbox::SocketHost host(server, options);
         Trust(each.isTrusted ? options.certificate : "");
-        log.lines.clear();
+        log.ClearLines();
         EXPECT_EQ(Opens(Format("wss://{0}:{1}/", each.host, host.Port())), each.opens) << each.certified;
         EXPECT_EQ(log.Contains("certificate not trusted"), !each.opens) << each.certified;
         net.Close();

@@ -92,7 +92,7 @@ TEST(AudioDevice, IsSilentWhenThereIsNone) {
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_TRUE(log.Contains("runs silent"));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(AccountTest, EveryRequestIsAnsweredUnderItsOwnNameWhateverItsPayload) {
         EXPECT_TRUE(anna.Ask(name, Json::Object()).IsNull()) << name;
     }
     EXPECT_EQ(anna.Ask("nonsense")["type"], "S2C_except");
-    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(StoreTest, OneInUseOrDamagedIsRefusedAndLeftAlone) {
@@ -201,9 +201,9 @@ TEST(StoreTest, AFullDiskRefusesWhatItCannotSaveSaysSoOnceAndKeepsTheLastGoodSav
         EXPECT_EQ(unanswered["err"], "DISK FULL");
         EXPECT_EQ(unanswered["data"], "C2S_preferences");
         EXPECT_EQ(Refused(anna.Login()), "DISK FULL");
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_THAT(log.errors[0], testing::HasSubstr("The disk is full: the saved data in " +
-                                                      (folder.Path() / "server.db").string() + " can't be written"));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_THAT(log.Errors()[0], testing::HasSubstr("The disk is full: the saved data in " +
+                                                        (folder.Path() / "server.db").string() + " can't be written"));
 
         disk.SetFull(false);
         EXPECT_EQ(server.Balance(1, kDiamonds), 25);

@@ -139,7 +139,7 @@ TEST(SocketHostTest, APeerThatSendsOnlyUnreadableFramesIsCutOffAfterAFew) {
     SocketEvent event;
     while ((event = wire.Next()).kind != SocketEvent::Kind::Closed) continue;
 
-    const auto dropped = std::ranges::count_if(log.lines, [](const std::string& line) {
+    const auto dropped = std::ranges::count_if(log.Lines(), [](const std::string& line) {
         return line.find("[Server]Dropped an unreadable frame") != std::string::npos;
     });
     EXPECT_EQ(dropped, 10);
