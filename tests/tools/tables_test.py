@@ -23,6 +23,7 @@ FAULTS = [
     ("Level", 2, "stageIDs", [], "stageIDs must be"),
     ("Stage", 1, "knifeCount", 5, "no column knifeCount"),
     ("Stage", 1, "nifeCount", "5", "nifeCount must be a whole number"),
+    ("Level", 2, "speedGroup", [102.0], "speedGroup has 1 entries; it needs one for each of the 2 in stageIDs"),
     ("Knife", 2, "spritePath", "Sprite/None", "picture Sprite/None"),
     ("SpinBoard", 1, "colour", "#ff4348", "without #"),
     ("SingleMotion", 1, "rule", "1,1,0", "four numbers"),
@@ -41,6 +42,36 @@ class TablesTest(unittest.TestCase):
                 damaged[name][row - 1][column] = cell
                 with self.assertRaisesRegex(BakeError, f"table {name}, row {row} .*{complaint}"):
                     tables.check(FOLDER, damaged, PICTURES)
+
+    def test_every_fault_of_a_run_is_said_at_once(self):
+        damaged = tables.read(FOLDER)
+        new_level = dict(damaged["Level"][-1], id=len(damaged["Level"]) + 1)
+        for column in ("keyNum", "passRewards", "gpCardRewards"):
+            del new_level[column]
+        damaged["Level"].append(new_level)
+        damaged["Stage"][0]["nifeCount"] = None
+        with self.assertRaises(BakeError) as caught:
+            tables.check(FOLDER, damaged, PICTURES)
+        where = f"{FOLDER / 'Level.json'}: table Level, row 101 (id 101): "
+        self.assertEqual(
+            str(caught.exception).splitlines(),
+            [
+                f"{where}keyNum is missing; it must be a whole number",
+                f"{where}passRewards is missing; it must be a whole number",
+                f"{where}gpCardRewards is missing; it must be true or false",
+                f"{FOLDER / 'Stage.json'}: table Stage, row 1 (id 1): nifeCount must be a whole number",
+            ],
+        )
+
+    def test_a_shifted_table_says_its_first_faults_and_counts_the_rest(self):
+        damaged = tables.read(FOLDER)
+        damaged["Stage"].insert(0, dict(damaged["Stage"][0]))
+        with self.assertRaises(BakeError) as caught:
+            tables.check(FOLDER, damaged, PICTURES)
+        lines = str(caught.exception).splitlines()
+        self.assertEqual(len(lines), tables.MAX_PROBLEMS_SAID)
+        self.assertIn("table Stage, row 2 (id 1): expected id 2", lines[0])
+        self.assertRegex(lines[-1], rf"and {len(damaged['Stage']) - tables.MAX_PROBLEMS_SAID} more faults")
 
 
 if __name__ == "__main__":

@@ -149,4 +149,4 @@ if __name__ == "__main__":
     try:
         main()
     except (BakeError, OSError) as failure:
-        sys.exit(f"error: {failure}")
+        sys.exit("\n".join(f"error: {line}" for line in str(failure).splitlines()))

@@ -20,10 +20,18 @@ UNUSED_RESULT_LIFETIME = 30 * 24 * 3600
 
 
 class BakeError(Exception):
-    """A failure to report in one line, naming the file at fault."""
+    """A failure to report in one line a problem, each naming the file at fault.
+
+    `BakeError(file, problem)` is one problem; a check that finds several in one run passes them on as
+    further (file, problem) pairs, so that the person fixing them sees them all at once.
+    """
+
+    def __init__(self, source, problem, *more):
+        super().__init__(source, problem, *more)
+        self.problems = [(source, problem), *more]
 
     def __str__(self):
-        return "{}: {}".format(*self.args)
+        return "\n".join(f"{source}: {problem}" for source, problem in self.problems)
 
 
 @dataclass

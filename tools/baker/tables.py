@@ -114,6 +114,10 @@ FIRST_IDS = {"Knife": 20001, "PayPalActivity": 60001}
 # The game reads each of these tables' rows by its id.
 LEAST_ROWS = {"ad": 3, "AppCommon": 7, "Common": 32}
 MISSION_EXCHANGE_CARD = 8
+# A row put in the middle shifts every later id; past this many lines the rest are only counted.
+MAX_PROBLEMS_SAID = 20
+# Lists that hold one entry for each entry of another column of the same row: a level's speed for each stage.
+PARALLEL_LISTS = {"Level": {"speedGroup": "stageIDs"}}
 
 
 def plan(context):
@@ -149,13 +153,18 @@ def read(folder):
 
 
 def check(folder, tables, pictures):
-    """Shapes first, so that references are only followed into sound tables."""
-    for faults in (shape_faults, lambda name, row, _: reference_faults(name, row, tables, pictures)):
-        for name, rows in tables.items():
-            for position, row in enumerate(rows):
-                for fault in faults(name, row, position):
-                    where = f"table {name}, row {position + 1} (id {row.get('id')})"
-                    raise BakeError(folder / f"{name}.json", f"{where}: {fault}")
+    """Reports every fault of the run at once. A row's references are followed only once its shape is sound."""
+    problems = []
+    for name, rows in tables.items():
+        for position, row in enumerate(rows):
+            faults = list(shape_faults(name, row, position)) or list(reference_faults(name, row, tables, pictures))
+            where = f"table {name}, row {position + 1} (id {row.get('id')})"
+            problems += [(folder / f"{name}.json", f"{where}: {fault}") for fault in faults]
+    if len(problems) > MAX_PROBLEMS_SAID:
+        more = len(problems) - MAX_PROBLEMS_SAID + 1
+        problems[MAX_PROBLEMS_SAID - 1 :] = [(folder, f"and {more} more faults in the tables")]
+    if problems:
+        raise BakeError(*problems[0], *problems[1:])
 
 
 def shape_faults(name, row, position):
@@ -166,15 +175,21 @@ def shape_faults(name, row, position):
         if column not in COLUMNS[name] and column not in ("id", "key"):
             yield f"there is no column {column}"
     for column, kind in COLUMNS[name].items():
-        if not kind.fits(row.get(column)):
+        if column not in row:
+            yield f"{column} is missing; it must be {kind.description}"
+        elif not kind.fits(row[column]):
             yield f"{column} must be {kind.description}"
+    for column, per_item_of in PARALLEL_LISTS.get(name, {}).items():
+        cell, items = row.get(column), row.get(per_item_of)
+        if isinstance(cell, list) and isinstance(items, list) and len(cell) != len(items):
+            yield f"{column} has {len(cell)} entries; it needs one for each of the {len(items)} in {per_item_of}"
 
 
 def reference_faults(name, row, tables, pictures):
     def missing_rows(column, table):
         cell = row[column]
         for wanted in cell if isinstance(cell, list) else [cell]:
-            if all(other["id"] != wanted for other in tables[table]):
+            if all(other.get("id") != wanted for other in tables[table]):
                 yield f"{column} names row {wanted} of table {table}, which is missing"
 
     for column, kind in COLUMNS[name].items():
@@ -182,7 +197,7 @@ def reference_faults(name, row, tables, pictures):
             yield from missing_rows(column, kind.table)
         if kind is PICTURE and row[column] not in pictures:
             yield f"{column} names the picture {row[column]}, which is missing"
-        if kind is LANGUAGE_KEY and all(other["key"] != row[column] for other in tables["Language"]):
+        if kind is LANGUAGE_KEY and all(other.get("key") != row[column] for other in tables["Language"]):
             yield f"{column} names the key {row[column]} of table Language, which is missing"
     if name == "PayPalMission" and row["MissionType"] == MISSION_EXCHANGE_CARD:
         yield from missing_rows("AchieveCondition", "PayPalActivity")
