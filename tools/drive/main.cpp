@@ -62,10 +62,8 @@ bool Run(Job job) {
     if (!job.galleryDir.empty()) return drive::SaveGallery(job.options, job.galleryDir, job.only);
     if (job.monkeyTouches > 0) {
         drive::Driver driver(job.options);
-        for (const auto& [screen, touches] :
-             drive::RunMonkey(driver, job.monkeyTouches, job.options.seed.value_or(0))) {
-            std::cout << screen << ' ' << touches << '\n';
-        }
+        const auto visits = drive::RunMonkey(driver, job.monkeyTouches, job.options.seed.value_or(0));
+        std::cout << drive::DescribeMonkeyRun(visits, job.monkeyTouches);
         return true;
     }
     PlayScript(job);

@@ -111,10 +111,20 @@ std::map<std::string, int> RunMonkey(Driver& driver, int touches, uint64_t seed)
     Monkey monkey(driver, seed);
     std::map<std::string, int> visits;
     for (int touch = 0; touch < touches; ++touch) {
-        monkey.Act();
+        try {
+            monkey.Act();
+        } catch (const std::exception& error) {
+            throw Error(Format("Touch {0} of {1}: {2}", touch + 1, touches, error.what()));
+        }
         for (const std::string& screen : driver.OpenScreens()) ++visits[screen];
     }
     return visits;
+}
+
+std::string DescribeMonkeyRun(const std::map<std::string, int>& visits, int touches) {
+    std::string lines = "Screens, and the touches made while each was open:\n";
+    for (const auto& [screen, count] : visits) lines += Format("  {0,-26} {1,6}\n", screen, count);
+    return lines + Format("{0} random touches, no fault\n", touches);
 }
 
 }  // namespace drive

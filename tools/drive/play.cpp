@@ -119,7 +119,7 @@ void StickKnife(Driver& driver) {
         throw Error(Format("Struck a knife in level {0}, stage {1}", Level().CurrentLevelID(), Level().CurrentStage));
 }
 
-void PlayWin(Driver& driver) {
+int PlayWin(Driver& driver) {
     WaitForStage(driver);
     const int level = Level().CurrentLevelID();
     const auto isWon = [level] { return Level().CurrentLevelID() != level; };
@@ -127,13 +127,15 @@ void PlayWin(Driver& driver) {
         StickKnife(driver);
         driver.WaitUntil("the next stage", [&] { return Level().IsPlaying() || isWon(); });
     }
+    return level;
 }
 
-void PlayLose(Driver& driver) {
+int PlayLose(Driver& driver) {
     do {
         WaitForStage(driver);
         ThrowAt(driver, Board().OnBoardKnifes().empty() ? Aim::Gap : Aim::Knife);
     } while (!HasStruck());
+    return Level().CurrentStage;
 }
 
 }  // namespace drive

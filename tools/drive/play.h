@@ -6,10 +6,11 @@
 
 namespace drive {
 
-// Returns in the frame in which the level is won, when the level-end screens have just begun.
-void PlayWin(Driver& driver);
-// Returns in the frame in which a knife strikes a knife. The continue or the defeat comes a second later.
-void PlayLose(Driver& driver);
+// Returns in the frame in which the level is won, when the level-end screens have just begun; gives its number.
+int PlayWin(Driver& driver);
+// Returns in the frame in which a knife strikes a knife, giving the stage. The continue or the defeat comes a second
+// later.
+int PlayLose(Driver& driver);
 // One knife that sticks; returns in the frame in which it does.
 void StickKnife(Driver& driver);
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "game/gameplay/level/level_data_ctrl.h"
 #include "platform/base/text.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/play.h"
@@ -34,9 +35,15 @@ double ReadSeconds(std::string_view text) {
 }
 
 void Play(const Step& step) {
-    if (step.argument == "win") return PlayWin(step.driver);
-    if (step.argument == "lose") return PlayLose(step.driver);
-    throw Error("Write: play win, or play lose");
+    if (step.argument == "win") {
+        step.output << Format("Level {0} won\n", PlayWin(step.driver));
+    } else if (step.argument == "lose") {
+        const int stage = PlayLose(step.driver);
+        step.output << Format("Level {0} lost: a knife struck a knife in stage {1}\n",
+                              tarvok::LevelDataCtrl::Instance().CurrentLevelID(), stage);
+    } else {
+        throw Error("Write: play win, or play lose");
+    }
 }
 
 constexpr Command kCommands[] = {
@@ -44,7 +51,7 @@ constexpr Command kCommands[] = {
     {"run", "SECONDS", "let game time pass", [](const Step& step) { step.driver.Run(ReadSeconds(step.argument)); }},
     {"tap", "SCREEN/child/...", "touch the widget's centre", [](const Step& step) { step.driver.Tap(step.argument); }},
     {"type", "TEXT", "type into the focused input", [](const Step& step) { step.driver.Type(step.argument); }},
-    {"play", "win|lose", "throw until the level is won, or a knife strikes a knife", &Play},
+    {"play", "win|lose", "throw until the level is won, or a knife strikes a knife; say which", &Play},
     {"tree", "", "print the open screens and their widgets",
      [](const Step& step) { step.output << step.driver.Tree(); }},
     {"shot", "FILE.png", "save a picture of the screen", [](const Step& step) { step.driver.Shot(step.argument); }},

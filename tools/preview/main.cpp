@@ -1,5 +1,6 @@
 // tarvok-preview: saves a picture of one component of a UI package, without the game.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "platform/base/error.h"
 #include "platform/base/text.h"
@@ -92,8 +93,12 @@ void Preview(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Saves a picture of one component of a UI package.");
-    app.add_option("component", options.component, "PACKAGE/COMPONENT")->required();
-    app.add_option("file", options.file, "The PNG to write")->required();
+    app.footer(
+        "PACKAGE is the name of a layout's file in assets/ui, without .xml; COMPONENT is one of its components.");
+    app.add_option("component", options.component, "As in G001_main/com_main")
+        ->type_name("PACKAGE/COMPONENT")
+        ->required();
+    app.add_option("file", options.file, "The PNG to write")->type_name("FILE.png")->required();
     app.add_option("--size", options.size, "WxH of the screen")->capture_default_str();
     app.add_option("--page", options.pages, "CONTROLLER=PAGE to select")->allow_extra_args(false);
     app.add_option("--play", options.transitions, "A transition to play")->allow_extra_args(false);
@@ -101,7 +106,13 @@ int main(int argc, char** argv) {
     app.add_option("--time", options.seconds, "Seconds to run first")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    const bool isSaved = Guarded("tarvok-preview", [&] { Preview(options); });
+    bool isSaved = false;
+    try {
+        Preview(options);
+        isSaved = true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarvok-preview: %s\n", error.what());
+    }
     Engine::Shutdown();
     return isSaved ? 0 : 1;
 }
