@@ -5,6 +5,7 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/gameplay/level/level_end_ctrl.h"
+#include "game/gameplay/results/entrance_cover.h"
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/statistics/statistic_const.h"
 
@@ -28,7 +29,7 @@ void DefeatedUI::OnOpen(const Payload&) {
     ui->text_level->SetText(ToText(ending.playedLevel));
     ui->text_number->SetText(ToText(ending.playedScore));
     ui->btn_ad->text_number->SetText(Format("+{0}", Ctrl().bonus.adRewards));
-    ui->tra_defeated->Play();
+    PlayCoveredEntrance(*ui, *ui->tra_defeated);
     ShowAfterAdCountDown(*ui->btn_nothanks);
     Update();
 }

@@ -14,6 +14,7 @@
 #include "game/config/tables/reward_tables.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/level/level_end_ctrl.h"
+#include "game/gameplay/results/entrance_cover.h"
 #include "game/gameplay/results/win_model.h"
 #include "game/services/ads/ad_global.h"
 #include "game/services/channel/channel_mgr.h"
@@ -63,7 +64,7 @@ void WinUI::OnOpen(const Payload&) {
         ShowRewardPage();
     } else {
         ui->cont_showStatus->SetSelectedIndex(com_win::Showstatus_adWatch);
-        ui->tra_watchAd->Play();
+        PlayCoveredEntrance(*ui, *ui->tra_watchAd);
     }
     ShowAfterAdCountDown(*ui->btn_nothanks);
     Update();
@@ -71,7 +72,7 @@ void WinUI::OnOpen(const Payload&) {
 
 void WinUI::ShowRewardPage() {
     ui->cont_showStatus->SetSelectedIndex(com_win::Showstatus_reward);
-    ui->tra_win->Play();
+    PlayCoveredEntrance(*ui, *ui->tra_win);
     platform::ui::Controller& look = *ui->btn_rewardAd->cont_bgstatus;
     const int page = Ctrl().times - kFirstDressedTimes;
     if (page >= 0 && page < look.PageCount()) look.SetSelectedIndex(page);
