@@ -46,3 +46,6 @@ add_test(NAME ProgramsTerminals COMMAND xvfb-run --auto-servernum --server-args 
 set_tests_properties(ProgramsTerminals PROPERTIES LABELS window TIMEOUT 600)
 set_source_files_properties(tests/journeys/hot_update_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS TARVOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_test(NAME ToolsTerminals COMMAND python3 -B ${PROJECT_SOURCE_DIR}/tests/tools/terminals.py
+         $<TARGET_FILE:tarvok-drive> $<TARGET_FILE:tarvok-preview>)
+set_tests_properties(ToolsTerminals PROPERTIES LABELS tools TIMEOUT 600)
