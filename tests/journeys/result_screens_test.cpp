@@ -27,6 +27,7 @@ struct Ending {
 
 const Ending kEndings[] = {
     {"Win", "WinUI", "WinUI/btn_rewardAd", [](drive::Driver& game) { drive::PlayWin(game); }},
+    {"Continue", "ExtraLifeUI", "ExtraLifeUI/btn_ad", [](drive::Driver& game) { drive::PlayLose(game); }},
     {"Defeat", "DefeatedUI", "DefeatedUI/btn_ad",
      [](drive::Driver& game) {
          drive::PlayLose(game);

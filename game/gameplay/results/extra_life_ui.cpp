@@ -9,6 +9,7 @@
 #include "game/gameplay/base/gameplay_const.h"
 #include "game/gameplay/level/level_data_ctrl.h"
 #include "game/gameplay/results/bonus_video.h"
+#include "game/gameplay/results/entrance_cover.h"
 #include "game/services/channel/channel_mgr.h"
 #include "game/services/preferences/preferences_mgr.h"
 #include "game/services/statistics/statistic_const.h"
@@ -31,6 +32,7 @@ void ExtraLifeUI::OnOpen(const Payload&) {
     ui->text_level->SetText(Format("LEVEL:{0}", data.CurrentLevelID()));
     ui->text_stage->SetText(Format("STAGE:{0}", data.CurrentStage));
     ui->text_number->SetText(ToText(data.CurrentScore()));
+    PlayCoveredEntrance(*ui, *ui->tra_extraLife);
     SetDownTimeTweener();
     if (PreferencesMgr::Instance().ExtraLifeNoThanksTimes() < CommonVOStatic::noThanksUiClick) {
         ShowAfterAdCountDown(*ui->btn_nothanks);

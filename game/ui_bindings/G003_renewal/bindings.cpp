@@ -21,6 +21,7 @@ void com_battle::BindFields() {
     BindChild(pb_downTime, 7, "pb_downTime");
     BindChild(btn_ad, 8, "btn_ad");
     BindChild(btn_nothanks, 9, "btn_nothanks");
+    BindTransition(tra_extraLife, 0, "tra_extraLife");
 }
 
 Owned<btn_ad> btn_ad::CreateInstance() {

@@ -31,6 +31,7 @@ public:
     Handle<ui::ProgressBar> pb_downTime;
     Handle<UI::G003_renewal::btn_ad> btn_ad;
     Handle<UI::G003_renewal::btn_nothanks> btn_nothanks;
+    Handle<ui::Transition> tra_extraLife;
 
 private:
     void BindFields() override;
