@@ -1,7 +1,9 @@
 """Damages the game's own tables, one fault at a time, and checks that the baker names it."""
 
 import copy
+import shutil
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -61,6 +63,20 @@ class TablesTest(unittest.TestCase):
                 f"{where}gpCardRewards is missing; it must be true or false",
                 f"{FOLDER / 'Stage.json'}: table Stage, row 1 (id 1): nifeCount must be a whole number",
             ],
+        )
+
+    def test_every_table_that_cannot_be_read_is_named_at_once(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "tables"
+        shutil.copytree(FOLDER, folder)
+        (folder / "Level.json").write_text("{}")
+        (folder / "Stage.json").write_text('[{"id": 1,')
+        (folder / "Levels.json").write_text("[]")
+        with self.assertRaises(BakeError) as caught:
+            tables.read(folder)
+        self.assertEqual(
+            [f"{file.name}: {problem.split(':')[0]}" for file, problem in caught.exception.problems],
+            ["Levels.json: the game has no such table", "Level.json: table Level must be a list of 1 or more rows",
+             "Stage.json: table Stage cannot be read"],
         )
 
     def test_a_shifted_table_says_its_first_faults_and_counts_the_rest(self):

@@ -136,19 +136,21 @@ def plan(context):
 
 
 def read(folder):
-    for file in sorted(folder.glob("*.json")):
-        if file.stem not in COLUMNS:
-            raise BakeError(file, "the game has no such table")
+    strangers = [file for file in sorted(folder.glob("*.json")) if file.stem not in COLUMNS]
+    problems = [(file, "the game has no such table") for file in strangers]
     tables = {}
     for name in COLUMNS:
         file = folder / f"{name}.json"
         try:
             rows = tables[name] = json.loads(file.read_text(encoding="utf-8"))
         except (OSError, ValueError) as error:
-            raise BakeError(file, f"table {name} cannot be read: {error}") from error
+            problems.append((file, f"table {name} cannot be read: {error}"))
+            continue
         least = LEAST_ROWS.get(name, 1)
         if not (isinstance(rows, list) and len(rows) >= least and all(isinstance(row, dict) for row in rows)):
-            raise BakeError(file, f"table {name} must be a list of {least} or more rows")
+            problems.append((file, f"table {name} must be a list of {least} or more rows"))
+    if problems:
+        raise BakeError(*problems[0], *problems[1:])
     return tables
 
 
