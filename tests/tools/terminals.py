@@ -9,7 +9,7 @@ import tempfile
 from pathlib import Path
 
 PATIENCE_SECONDS = 300
-MONKEY_TOUCHES = 60
+MONKEY_TOUCHES = 500  # Enough for the monkey to drop the connection on purpose.
 # The scenes whose server refuses the login on purpose: a delayed relogin, then an update that must be made.
 REFUSING_SCENES = "app-"
 
@@ -36,8 +36,8 @@ def check_gallery(driver, scratch):
 def check_monkey(driver):
     result = run([driver, "--monkey", str(MONKEY_TOUCHES)])
     lines = result.stdout.splitlines()
-    expect(result.returncode == 0 and lines[0].startswith("Screens, and the touches"), "The monkey has no heading",
-           result)
+    expect(result.returncode == 0 and result.stderr == "", "The monkey told of the trouble it makes itself", result)
+    expect(lines[0].startswith("Screens, and the touches"), "The monkey has no heading", result)
     expect(lines[-1] == f"{MONKEY_TOUCHES} random touches, no fault", "The monkey's last line says no outcome", result)
 
 

@@ -57,8 +57,11 @@ void PlayScript(const Job& job) {
 
 bool Run(Job job) {
     if (job.options.launch.server.empty()) platform::WallClock::SetStepped(platform::WallClock::UnixSeconds());
-    platform::Network::Instance().ReportConnections(
-        [](const std::string& line) { std::cerr << "tarvok-drive: " << line << '\n'; });
+    // The monkey drops the built-in server's connections on purpose, which is no news to whoever asked for it.
+    const bool dropsOnPurpose = job.monkeyTouches > 0 && job.options.launch.server.empty();
+    platform::Network::Instance().ReportConnections([dropsOnPurpose](const std::string& line) {
+        if (!dropsOnPurpose) std::cerr << "tarvok-drive: " << line << '\n';
+    });
     if (!job.galleryDir.empty()) return drive::SaveGallery(job.options, job.galleryDir, job.only);
     if (job.monkeyTouches > 0) {
         drive::Driver driver(job.options);
