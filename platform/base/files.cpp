@@ -90,13 +90,19 @@ void WriteFile(const fs::path& file, std::string_view content) {
     CreatePrivateFolder(file.parent_path());
     const fs::path draft = file.string() + ".new";
     const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!content.empty()) {
-        const ssize_t count = write(output.descriptor, content.data(), content.size());
-        if (count < 0 && errno != EINTR) ThrowFileError("write", file, errno);
-        if (count > 0) content.remove_prefix(count);
+    try {
+        while (!content.empty()) {
+            const ssize_t count = write(output.descriptor, content.data(), content.size());
+            if (count < 0 && errno != EINTR) ThrowFileError("write", file, errno);
+            if (count > 0) content.remove_prefix(count);
+        }
+        if (fdatasync(output.descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0)
+            ThrowFileError("replace", file, errno);
+    } catch (const Error&) {
+        // A part-written draft would hold the space that a full disk lacks, and be mistaken for a file of ours.
+        unlink(draft.c_str());
+        throw;
     }
-    if (fdatasync(output.descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0)
-        ThrowFileError("replace", file, errno);
 }
 
 void CreatePrivateFolder(const fs::path& folder) {

@@ -50,7 +50,8 @@ private:
 
 // Each throws an error that names the file.
 std::string ReadFile(const std::filesystem::path& file);
-// Replaces the file atomically, readable by its owner only; missing folders are created.
+// Replaces the file atomically, readable by its owner only; missing folders are created. It is written to a draft
+// beside it, "<file>.new", which a failure removes.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 void CreatePrivateFolder(const std::filesystem::path& folder);
 // Creates the folder, for its owner only, when it is missing, and says why files cannot be saved in it: the reason
