@@ -6,13 +6,15 @@
 #include "desktop/phone.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
+#include "platform/device/preference_store.h"
 #include "platform/device/window.h"
 #include "platform/net/network.h"
 #include "sandbox/server/hosts/embedded_server.h"
 
 namespace {
 
-void Play(const desktop::LaunchOptions& options) {
+// Gives the exit status.
+int Play(const desktop::LaunchOptions& options) {
     desktop::Phone phone(options);
     const auto window = platform::Window::Open("Tarvok");
     std::unique_ptr<platform::AudioDevice> sound = platform::OpenAudioDevice();
@@ -26,6 +28,8 @@ void Play(const desktop::LaunchOptions& options) {
     phone.LaunchGame(localServer ? localServer->Url() : options.server);
     platform::RunFrames(*window);
     phone.QuitGame();
+    // What was not saved has been said, with its cause, as the store was freed.
+    return platform::PreferenceStore::WereChangesLost() ? 1 : 0;
 }
 
 }  // namespace
@@ -35,8 +39,7 @@ int main(int argc, char** argv) {
     if (const auto status = desktop::ParseCommandLine(argc, argv, "Tarvok, a knife-throwing game.", options))
         return *status;
     try {
-        Play(options);
-        return 0;
+        return Play(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarvok: %s\n", error.what());
         return 1;

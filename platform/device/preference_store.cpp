@@ -1,8 +1,9 @@
 #include "platform/device/preference_store.h"
 
 #include <chrono>
+#include <system_error>
 
-#include "platform/base/files.h"
+#include "platform/base/error.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
@@ -11,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr double kSecondsBetweenSaves = 1;
+
+constinit bool wereChangesLost = false;
 
 Json ReadValues(const std::filesystem::path& file) {
     Json values = Json::Parse(ReadFile(file));
@@ -22,12 +25,25 @@ Json ReadValues(const std::filesystem::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore() : file_(Folders::Data() / "preferences.json") {
+PreferenceStore::PreferenceStore(FileWriter write)
+    : file_(Folders::Data() / "preferences.json"), write_(std::move(write)) {
     Load();
     Engine::Join(FramePhase::Cleanup, Bind(this, &PreferenceStore::SaveIfDue));
+    // Frames stop while the application is in the background, where a phone may end it at any moment.
+    Engine::AddLeavingListener(Bind(this, &PreferenceStore::Save));
 }
 
-PreferenceStore::~PreferenceStore() { Save(); }
+PreferenceStore::~PreferenceStore() {
+    // This is the last attempt, and says so itself if it fails.
+    if (writing_.valid() && !writing_.get().empty()) hasChanges_ = true;
+    if (!hasChanges_) return;
+    const std::string error = Write(write_, file_, values_.Dump(2));
+    if (error.empty()) return;
+    wereChangesLost = true;
+    Log::Error(Format("The last changes to the preferences are lost: {0}", error));
+}
+
+bool PreferenceStore::WereChangesLost() { return wereChangesLost; }
 
 void PreferenceStore::Load() {
     if (!std::filesystem::exists(file_)) return;
@@ -65,31 +81,49 @@ void PreferenceStore::Save() {
     FinishWriting();
     if (!hasChanges_) return;
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
-    hasChanges_ = !Write(file_, values_.Dump(2));
+    hasChanges_ = false;
+    Attempted(Write(write_, file_, values_.Dump(2)));
 }
 
 void PreferenceStore::SaveIfDue() {
-    if (writing_.valid()) {
-        if (writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        FinishWriting();
-    }
-    // Frames may stop while the application is in the background: then the changes are written before they do.
-    const bool isLeaving = Engine::IsPaused() || !Engine::IsFocused();
-    if (isLeaving) return Save();
+    if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishWriting();
+    // Also the pace of the attempts while saving fails, focused or not.
     if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;
-    // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
-    hasChanges_ = false;
-    writing_ = std::async(std::launch::async, &PreferenceStore::Write, file_, values_.Dump(2));
+    // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
+    try {
+        writing_ = std::async(std::launch::async, &PreferenceStore::Write, write_, file_, values_.Dump(2));
+    } catch (const std::system_error& error) {
+        return Attempted(Format("Cannot start writing {0}: {1}", file_.string(), error.what()));
+    }
+    hasChanges_ = false;  // Only now that they are on their way.
 }
 
 void PreferenceStore::FinishWriting() {
-    if (!writing_.valid()) return;
-    if (!writing_.get()) hasChanges_ = true;  // Still due.
+    if (writing_.valid()) Attempted(writing_.get());
 }
 
-bool PreferenceStore::Write(const std::filesystem::path& file, const std::string& text) {
-    return Guarded("saving the preferences", [&] { WriteFile(file, text); });
+void PreferenceStore::Attempted(const std::string& error) {
+    if (error.empty()) {
+        if (failures_ > 0)
+            Log::Warning(
+                Format("The preferences are saved again, after {0} failed attempts", std::exchange(failures_, 0)));
+        return;
+    }
+    hasChanges_ = true;  // Still due.
+    if (failures_++ == 0)
+        Log::Error(Format("The preferences cannot be saved, and are tried again each second: {0}", error));
+}
+
+std::string PreferenceStore::Write(const FileWriter& write, const std::filesystem::path& file,
+                                   const std::string& text) {
+    try {
+        write(file, text);
+        return {};
+    } catch (const std::exception& error) {
+        return *error.what() ? error.what() : TypeName(typeid(error));
+    }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/error.h"
@@ -18,6 +19,7 @@ constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::Cleanup) + 1;
 
 struct EngineState {
     std::array<std::vector<Action>, kPhaseCount> listeners;
+    std::vector<Action> leavingListeners;
     std::vector<Owned<Object>> services;
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
@@ -36,11 +38,13 @@ std::vector<std::function<void()>> TakePosted() {
     return std::exchange(State().posted, {});
 }
 
-void RunPhase(FramePhase phase) {
-    std::vector<Action>& listeners = ListenersOf(phase);
+// A listener may join while the others run.
+void RunEach(std::vector<Action>& listeners, std::string_view where) {
     std::erase_if(listeners, [](const Action& listener) { return !listener.IsAlive(); });
-    for (size_t i = 0; i < listeners.size(); ++i) Guarded("a frame phase", Action(listeners[i]));
+    for (size_t i = 0; i < listeners.size(); ++i) Guarded(where, Action(listeners[i]));
 }
+
+void RunPhase(FramePhase phase) { RunEach(ListenersOf(phase), "a frame phase"); }
 
 void RunFixedSteps() {
     for (double& time = State().fixedTime; time + Time::kFixedDelta <= Time::PreciseNow(); time += Time::kFixedDelta) {
@@ -76,12 +80,18 @@ void Engine::Post(std::function<void()> work) {
 }
 
 void Engine::SetFocused(bool isFocused) {
-    if (std::exchange(State().isFocused, isFocused) != isFocused) Scene::Current().AnnounceFocus(isFocused);
+    if (std::exchange(State().isFocused, isFocused) == isFocused) return;
+    Scene::Current().AnnounceFocus(isFocused);
+    if (!isFocused) RunEach(State().leavingListeners, "leaving the foreground");
 }
 
 void Engine::SetPaused(bool isPaused) {
-    if (std::exchange(State().isPaused, isPaused) != isPaused) Scene::Current().AnnouncePause(isPaused);
+    if (std::exchange(State().isPaused, isPaused) == isPaused) return;
+    Scene::Current().AnnouncePause(isPaused);
+    if (isPaused) RunEach(State().leavingListeners, "leaving the foreground");
 }
+
+void Engine::AddLeavingListener(Action listener) { State().leavingListeners.push_back(std::move(listener)); }
 
 bool Engine::IsFocused() { return State().isFocused; }
 bool Engine::IsPaused() { return State().isPaused; }

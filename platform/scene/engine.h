@@ -40,9 +40,13 @@ public:
     // Runs `work` on the main thread at the start of the next frame. Any thread.
     static void Post(std::function<void()> work);
 
-    // Tell every active component, when the state changes.
+    // Tell every active component, when the state changes, and then the leaving listeners when it pauses or loses
+    // the focus.
     static void SetFocused(bool isFocused);
     static void SetPaused(bool isPaused);
+    // Calls the listener, for as long as its owner lives, each time the application pauses or loses the focus. Frames
+    // may stop then, and the system may end the process without warning: what must not be lost is written out here.
+    static void AddLeavingListener(Action listener);
     static bool IsFocused();
     static bool IsPaused();
 

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "platform/base/error.h"
+#include "platform/base/format.h"
 #include "platform/device/device.h"
 #include "tests/support/support.h"
 
@@ -12,35 +16,118 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 fs::path StoreFile() { return Folders::Data() / "preferences.json"; }
-
-// What a new store reads under the key once the file says `expected`, or after five seconds: the store writes on
-// another thread, so the file may lag a frame behind.
-int StoredIntOnceItIs(std::string_view key, int expected) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (PreferenceStore().GetInt(key) != expected && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return PreferenceStore().GetInt(key);
-}
 
 bool IsOwnerOnly(const fs::path& file) {
     return fs::status(file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(PreferenceStore, SavesByItself) {
+// What the store's writer thread sees: it writes the real file, and can be made to fail, or to hold a write until it
+// is let go. Any thread.
+class Disk {
+public:
+    PreferenceStore::FileWriter Writer() {
+        return [this](const fs::path& file, std::string_view text) { Write(file, text); };
+    }
+
+    int Attempts() const {
+        const std::lock_guard lock(mutex_);
+        return static_cast<int>(texts_.size());
+    }
+    // The level in each text that it was given to write, in order.
+    std::vector<int> Levels() const {
+        const std::lock_guard lock(mutex_);
+        std::vector<int> levels;
+        for (const std::string& text : texts_) levels.push_back(Json::Parse(text).Get("level").AsInt());
+        return levels;
+    }
+    bool IsIdle() const {
+        const std::lock_guard lock(mutex_);
+        return finished_ == static_cast<int>(texts_.size());
+    }
+    void SetFailing(bool isFailing) {
+        const std::lock_guard lock(mutex_);
+        isFailing_ = isFailing;
+    }
+    void Hold() {
+        const std::lock_guard lock(mutex_);
+        isHeld_ = true;
+    }
+    void LetGo() {
+        const std::lock_guard lock(mutex_);
+        isHeld_ = false;
+        letGo_.notify_all();
+    }
+
+private:
+    void Write(const fs::path& file, std::string_view text) {
+        std::unique_lock lock(mutex_);
+        texts_.emplace_back(text);
+        letGo_.wait(lock, [this] { return !isHeld_; });
+        const bool isFailing = isFailing_;
+        const auto finish = [this] {
+            const std::lock_guard done(mutex_);
+            ++finished_;
+        };
+        lock.unlock();
+        if (isFailing) {
+            finish();
+            throw Error(Format("Cannot write {0}: No space left on device", file.string()));
+        }
+        WriteFile(file, text);
+        finish();
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable letGo_;
+    std::vector<std::string> texts_;
+    int finished_ = 0;
+    bool isFailing_ = false;
+    bool isHeld_ = false;
+};
+
+// Runs frames of 1/60 s, each after the write in progress has ended, so that the store's own pace is what shows.
+void RunSecondsSettled(
+    const Disk& disk, double seconds, const std::function<void()>& eachFrame = [] {}) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        eachFrame();
+        Engine::Step();
+        for (int waits = 0; !disk.IsIdle() && waits < 2000; ++waits) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200us);  // For the thread to hand over its outcome.
+    }
+}
+
+// Lets a held write go after a while, from another thread, as a slow disk would.
+std::jthread LetGoSoon(Disk& disk) {
+    return std::jthread([&disk] {
+        std::this_thread::sleep_for(100ms);
+        disk.LetGo();
+    });
+}
+
+TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
+    Disk disk;
     {
-        PreferenceStore store;
+        PreferenceStore store(disk.Writer());
         store.SetInt("level", 3);
-        test::RunFrames(1);
-        EXPECT_EQ(StoredIntOnceItIs("level", 3), 3);
+        RunSecondsSettled(disk, 0.1);
+        EXPECT_EQ(PreferenceStore().GetInt("level"), 3);
         EXPECT_TRUE(IsOwnerOnly(StoreFile()));
 
-        store.SetInt("level", 4);
-        test::RunFrames(1);
-        EXPECT_EQ(PreferenceStore().GetInt("level"), 3) << "not in every frame";
-        test::RunSeconds(1.1);
-        EXPECT_EQ(StoredIntOnceItIs("level", 4), 4);
+        // The game plays on without the focus, changing something in every frame.
+        int level = 3;
+        const auto change = [&] { store.SetInt("level", ++level); };
+        for (const bool isFocused : {true, false}) {
+            Engine::SetFocused(isFocused);
+            const int before = disk.Attempts();
+            RunSecondsSettled(disk, 3, change);
+            EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(2), testing::Le(4))) << isFocused;
+        }
+        Engine::SetFocused(true);
+        RunSecondsSettled(disk, 1.1);
+        EXPECT_EQ(PreferenceStore().GetInt("level"), level);
 
         store.SetString("name", "Zoë\n");
         store.DeleteKey("level");
@@ -51,27 +138,114 @@ TEST(PreferenceStore, SavesByItself) {
     EXPECT_FALSE(reopened.HasKey("level"));
 }
 
+// Frames stop then, and a phone may end the game at any moment.
+TEST(PreferenceStore, PausingOrLosingTheFocusWritesAtOnceAfterTheWriteInProgress) {
+    const std::pair<const char*, std::function<void(bool)>> leavings[] = {
+        {"pause", [](bool isLeaving) { Engine::SetPaused(isLeaving); }},
+        {"focus", [](bool isLeaving) { Engine::SetFocused(!isLeaving); }},
+    };
+    Disk disk;
+    PreferenceStore store(disk.Writer());
+    int level = 0;
+    for (const auto& [name, leave] : leavings) {
+        RunSecondsSettled(disk, 1.1);
+        store.SetInt("level", ++level);
+        disk.Hold();
+        test::RunFrames(1);
+        store.SetInt("level", ++level);  // While that write runs.
+        const std::jthread slowDisk = LetGoSoon(disk);
+        leave(true);
+        EXPECT_EQ(PreferenceStore().GetInt("level"), level) << name;
+        const std::vector<int> written = disk.Levels();
+        ASSERT_GE(written.size(), 2u);
+        EXPECT_EQ(std::vector(written.end() - 2, written.end()), (std::vector{level - 1, level})) << name;
+        leave(false);
+    }
+}
+
+TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceeds) {
+    Disk disk;
+    PreferenceStore store(disk.Writer());
+    store.SetInt("level", 1);
+    store.Save();
+    disk.SetFailing(true);
+    const test::LogCapture log;
+    int level = 1;
+    const auto change = [&] { store.SetInt("level", ++level); };
+    for (const bool isFocused : {true, false}) {
+        Engine::SetFocused(isFocused);
+        const int before = disk.Attempts();
+        RunSecondsSettled(disk, 5, change);
+        EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(3), testing::Le(7))) << isFocused;
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
+                                                                testing::HasSubstr("No space left on device"))));
+    EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
+
+    disk.SetFailing(false);
+    RunSecondsSettled(disk, 1.1);
+    EXPECT_EQ(PreferenceStore().GetInt("level"), level);
+    EXPECT_TRUE(log.Contains("saved again"));
+    EXPECT_EQ(log.errors.size(), 1u);
+    Engine::SetFocused(true);
+}
+
+TEST(PreferenceStore, AFailedWriteKeepsTheOldFileLeavesNoDraftAndIsTriedAgain) {
+    PreferenceStore store;
+    store.SetInt("level", 1);
+    store.Save();
+    // The draft leads to a disk that is always full; a failure removes it, as it would a part-written one.
+    const fs::path draft = StoreFile().string() + ".new";
+    fs::create_symlink("/dev/full", draft);
+    const test::LogCapture log;
+    store.SetInt("level", 2);
+    test::RunFrames(1);
+    EXPECT_TRUE(test::RunUntil([&] { return !log.errors.empty(); }));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("No space left on device")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
+
+    test::RunSeconds(1.1);
+    EXPECT_TRUE(test::RunUntil([] { return PreferenceStore().GetInt("level") == 2; }, 5));
+    EXPECT_FALSE(fs::exists(draft));
+}
+
+TEST(PreferenceStore, TheLastSaveWaitsForTheWriteInProgressAndSaysWhatIsLost) {
+    Disk disk;
+    std::jthread slowDisk;  // Outlives the store.
+    {
+        PreferenceStore store(disk.Writer());
+        store.SetInt("level", 1);
+        disk.Hold();
+        test::RunFrames(1);
+        store.SetInt("level", 2);
+        slowDisk = LetGoSoon(disk);
+    }
+    EXPECT_THAT(disk.Levels(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(PreferenceStore().GetInt("level"), 2);
+    EXPECT_FALSE(PreferenceStore::WereChangesLost());
+
+    const test::LogCapture log;
+    {
+        PreferenceStore store(disk.Writer());
+        disk.SetFailing(true);
+        store.SetInt("level", 3);
+        RunSecondsSettled(disk, 0.1);
+        store.SetInt("level", 4);
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("tried again"),
+                                                 testing::AllOf(testing::HasSubstr("lost"),
+                                                                testing::HasSubstr("No space left on device"))));
+    EXPECT_TRUE(PreferenceStore::WereChangesLost());
+    EXPECT_EQ(PreferenceStore().GetInt("level"), 2);
+}
+
 TEST(PreferenceStore, SetsADamagedFileAside) {
     for (const char* damaged : {"", R"({"level": 3)", "[1]", R"({"level": [3]})", R"({"level": 1e12})"}) {
         WriteFile(StoreFile(), damaged);
         EXPECT_FALSE(PreferenceStore().HasKey("level"));
         EXPECT_EQ(ReadFile(StoreFile().string() + ".damaged"), damaged);
     }
-}
-
-TEST(PreferenceStore, AFailedSaveKeepsTheOldFileAndIsTriedAgain) {
-    PreferenceStore store;
-    store.SetInt("level", 1);
-    store.Save();
-    const fs::path obstacle = StoreFile().string() + ".new";
-    fs::create_directory(obstacle);
-    store.SetInt("level", 2);
-    store.Save();
-    EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
-
-    fs::remove(obstacle);
-    test::RunSeconds(1.1);
-    EXPECT_EQ(StoredIntOnceItIs("level", 2), 2);
 }
 
 TEST(Device, TheIdentifierIsKeptUnlessDamaged) {
