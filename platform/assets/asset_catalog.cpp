@@ -165,27 +165,33 @@ std::shared_ptr<Texture> AssetCatalog::NewPicture(const std::string& file, std::
 }
 
 void AssetCatalog::ReadyPictures() {
-    // Atlases and the pages' backgrounds are shared by many screens, each of which may open at any time.
-    const auto isShared = [](const std::string& file) {
-        return file.starts_with("atlases/") || file.starts_with("pictures/UI/");
-    };
+    for (const std::string& file : PictureFiles()) ReadyPicture(file, false);
+}
+
+void AssetCatalog::ReadyPictures(std::span<const std::string_view> folders) {
     for (const std::string& file : PictureFiles()) {
-        std::weak_ptr<Texture>& known = pictures_[file];
-        std::shared_ptr<Texture> texture = known.lock();
-        try {
-            if (!texture) {
-                std::string bytes = ReadFile(file);
-                if (!isShared(file) && !Texture::StaysOnDevice(Bitmap::Measure(bytes))) continue;
-                texture = NewPicture(file, std::move(bytes));
-                known = texture;
-            }
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!isShared(file) && !Texture::StaysOnDevice({0, 0, texture->Width(), texture->Height()})) continue;
-        texture->Ready();
-        if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(std::move(texture));
+        const auto isInFolder = [&](std::string_view folder) { return file.starts_with(folder); };
+        if (std::ranges::any_of(folders, isInFolder)) ReadyPicture(file, true);
     }
+}
+
+void AssetCatalog::ReadyPicture(const std::string& file, bool isShared) {
+    const auto isReadied = [&](PixelRect size) { return isShared || Texture::StaysOnDevice(size); };
+    std::weak_ptr<Texture>& known = pictures_[file];
+    std::shared_ptr<Texture> texture = known.lock();
+    try {
+        if (!texture) {
+            std::string bytes = ReadFile(file);
+            if (!isReadied(Bitmap::Measure(bytes))) return;
+            texture = NewPicture(file, std::move(bytes));
+            known = texture;
+        }
+        if (!isReadied({0, 0, texture->Width(), texture->Height()})) return;
+        texture->Ready();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(std::move(texture));
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,10 +102,13 @@ public:
     std::string ReadFile(const std::string& file) const { return readFile_(file); }
     // The picture in `file`, shared by all the sprites cut from it.
     std::shared_ptr<Texture> Picture(const std::string& file);
-    // The pictures that stay on the device once drawn, and those that screens share (atlases and the pages'
-    // backgrounds), start decoding now and are kept from now on, so that the first frames to draw them find them ready.
-    // For when drawing starts; a picture that cannot be read is left to the load that needs it, which reports it.
+    // The pictures that stay on the device once drawn start decoding now and are kept from now on, so that the first
+    // frames to draw them find them ready. For when drawing starts; a picture that cannot be read is left to the load
+    // or the frame that needs it, which reports it.
     void ReadyPictures();
+    // The same for every picture whose file lies under one of these folders ("pictures/UI/"), whatever its size: those
+    // that many screens share, each of which may open at any time.
+    void ReadyPictures(std::span<const std::string_view> folders);
 
 private:
     struct Slot {
@@ -116,6 +120,8 @@ private:
 
     const std::shared_ptr<Asset>& Fill(Slot& slot);
     std::shared_ptr<Texture> NewPicture(const std::string& file, std::string bytes);
+    // Readies the picture, if it is large or `isShared`.
+    void ReadyPicture(const std::string& file, bool isShared);
 
     FileReader readFile_;
     // Set when the files stay where they are, so that a picture can read its file again in place of keeping it.

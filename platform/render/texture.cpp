@@ -53,7 +53,7 @@ Texture::Texture(std::string encoded, std::function<std::string()> readAgain)
     const PixelRect size = Bitmap::Measure(encoded_);
     width_ = size.width;
     height_ = size.height;
-    // On another thread only while the bytes are here; see Prefetch.
+    // On another thread too, where nothing else touches the bytes or the reader; see Prefetch.
     remake_ = [this] { return DecodeFile(encoded_.empty() ? readAgain_() : encoded_); };
 }
 
@@ -76,13 +76,11 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 void Texture::Prefetch() {
-    // Only a file can be decoded away from the main thread; a copy reads its original.
-    if (uploaded_ || HasPixels() || decoding_.valid() || !remake_) return;
+    // Only a file can be decoded away from the main thread; a copy reads its original. One that has left the device
+    // is read again there too: the file may have become unreadable, which the frame that draws it reports.
+    if (uploaded_ || HasPixels() || decoding_.valid() || !remake_ || (encoded_.empty() && !readAgain_)) return;
     Bitmap::StartCodecs();
-    if (!encoded_.empty()) return StartDecoding(std::launch::async);
-    // It has left the device: its bytes are read again here, and decoded there.
-    if (!readAgain_) return;
-    decoding_ = std::async(std::launch::async, [this, bytes = readAgain_()] { return DecodeFile(bytes); });
+    StartDecoding(std::launch::async);
 }
 
 void Texture::Ready() {

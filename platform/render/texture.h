@@ -36,7 +36,8 @@ public:
     Texture(int width, int height);
     explicit Texture(Bitmap bitmap);
     // From PNG or JPEG bytes that are trusted to decode; only the header is checked now. The bytes are kept, unless
-    // `readAgain` can give them again whenever the pixels must be made again.
+    // `readAgain` can give them again whenever the pixels must be made again; it may be called on another thread, and
+    // may throw.
     explicit Texture(std::string encoded, std::function<std::string()> readAgain = {});
     ~Texture() override;
 
@@ -47,7 +48,8 @@ public:
     int Height() const { return height_; }
 
     // Starts decoding on another thread, so that the first draw does not stall; also once the picture has left the
-    // device. Nothing when it is on the device or decoded.
+    // device, when its file is read again there. Nothing when it is on the device or decoded. A picture that cannot be
+    // read or decoded is logged by the frame that draws it, and drawn as nothing.
     void Prefetch();
     bool IsPrefetching() const;
     // Prefetches, and once decoded uploads the picture at the end of a frame that uploaded no other large picture.

@@ -10,6 +10,7 @@ public:
 
 private:
     static void ScreenOrientationSetting();
+    static void ReadySharedPictures();
     static void InvokeAppMain();
 };
 

@@ -1,3 +1,5 @@
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -190,11 +192,11 @@ TEST(Texture, APictureThatLeftTheDeviceIsDecodedAgainAheadAndAReadiedOneStays) {
     EXPECT_FALSE(background.GetTexture()->IsUploaded() || background.GetTexture()->HasPixels());
 
     background.GetTexture()->Prefetch();
-    EXPECT_EQ(reads, 1);
     for (int waits = 0; background.GetTexture()->IsPrefetching(); ++waits) {
         ASSERT_LT(waits, 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    EXPECT_EQ(reads, 1);
 
     EXPECT_EQ(pictures.ShowAgain(), 1600);
     EXPECT_EQ(pictures.counts->textures, 2);
@@ -223,6 +225,7 @@ TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWith
     Graphics::Attach(std::move(device));
 
     catalog->ReadyPictures();
+    catalog->ReadyPictures(std::array<std::string_view, 1>{"pictures/UI/"});
     const std::shared_ptr<Texture> atlas = catalog->Picture("atlas.png");
     const std::shared_ptr<Texture> other = catalog->Picture("other.png");
     for (int waits = 0; atlas->IsPrefetching() || other->IsPrefetching(); ++waits) {
@@ -254,6 +257,55 @@ TEST(Texture, TheLargePicturesAreUploadedOneAFrameBeforeTheyAreDrawnAndDrawnWith
 
     // A picture no bigger than the screen that no screens share waits to be drawn.
     EXPECT_FALSE(catalog->Picture("background.png")->IsUploaded());
+}
+
+// As after a hot update or on a damaged disk.
+TEST(Texture, APictureWhoseFileCannotBeReadAgainIsLoggedOnceAndDrawnAsNothing) {
+    const test::TempFolder folder;
+    WriteFile(folder.Path() / "index.json", R"({"resources": [
+        {"path": "Prefetched", "kind": "sprite", "file": "pictures/UI/prefetched.png"},
+        {"path": "Readied", "kind": "sprite", "file": "pictures/UI/readied.png"}]})");
+    std::filesystem::create_directories(folder.Path() / "pictures/UI");
+    for (const char* file : {"prefetched.png", "readied.png"})
+        Bitmap(720, 1280, kBlue).SavePng((folder.Path() / "pictures/UI" / file).string(), true);
+    const auto catalog = AssetCatalog::FromFolder(folder.Path());
+    const auto prefetched = catalog->Load<Sprite>("Prefetched");
+    const auto readied = catalog->Load<Sprite>("Readied");
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
+        if (!isShown) return;
+        canvas.DrawSprite(*prefetched, {0, 0, 720, 1280}, {});
+        canvas.DrawSprite(*readied, {0, 0, 720, 1280}, {});
+    });
+    pictures.HideForLong();
+    ASSERT_FALSE(prefetched->GetTexture()->IsUploaded() || readied->GetTexture()->IsUploaded());
+
+    std::filesystem::remove_all(folder.Path() / "pictures");
+    const test::LogCapture log;
+    prefetched->GetTexture()->Prefetch();
+    catalog->ReadyPictures(std::array<std::string_view, 1>{"pictures/UI/"});
+    EXPECT_EQ(pictures.ShowAgain(), 2 * 1280);
+    pictures.ShowAgain();
+    EXPECT_THAT(log.errors, testing::UnorderedElementsAre(testing::HasSubstr("prefetched.png: Cannot open"),
+                                                          testing::HasSubstr("readied.png: Cannot open")));
+    EXPECT_EQ(prefetched->GetTexture()->Pixels().At(0, 0), kClear);
+}
+
+// The file is read again with the decoding, where the main thread does not wait for the disk.
+TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
+    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
+    std::atomic<std::thread::id> reader;
+    const Sprite background(std::make_shared<Texture>(png, [&] {
+        reader = std::this_thread::get_id();
+        return png;
+    }));
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
+        if (isShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
+    });
+    pictures.HideForLong();
+    background.GetTexture()->Prefetch();
+    EXPECT_EQ(pictures.ShowAgain(), 1600);
+    EXPECT_NE(reader.load(), std::thread::id());
+    EXPECT_NE(reader.load(), std::this_thread::get_id());
 }
 
 }  // namespace
