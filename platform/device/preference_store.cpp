@@ -123,6 +123,8 @@ std::string PreferenceStore::Write(const FileWriter& write, const std::filesyste
         return {};
     } catch (const std::exception& error) {
         return *error.what() ? error.what() : TypeName(typeid(error));
+    } catch (...) {
+        return "an unknown failure";
     }
 }
 
