@@ -44,6 +44,9 @@ add_test(NAME ProgramsTerminals COMMAND xvfb-run --auto-servernum --server-args 
          python3 -B ${PROJECT_SOURCE_DIR}/tests/window/programs_test.py $<TARGET_FILE:tarvok>
          $<TARGET_FILE:tarvok-server> $<TARGET_FILE:tarvok-drive>)
 set_tests_properties(ProgramsTerminals PROPERTIES LABELS window TIMEOUT 600)
+add_test(NAME RealWindowSaves COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
+         python3 -B ${PROJECT_SOURCE_DIR}/tests/window/saves_test.py $<TARGET_FILE:tarvok>)
+set_tests_properties(RealWindowSaves PROPERTIES LABELS window TIMEOUT 600)
 set_source_files_properties(tests/journeys/hot_update_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS TARVOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME ToolsTerminals COMMAND python3 -B ${PROJECT_SOURCE_DIR}/tests/tools/terminals.py
