@@ -99,7 +99,7 @@ def music_writes(text):
     return re.findall(rf"\[PrefsUtil WriteBool\]Key: {MUSIC_KEY}\n(\w+)", text)
 
 
-def check_leaving_saves_at_once(program, scratch, display, name, leave):
+def check_leaving_saves_at_once(program, scratch, name, leave):
     folder = Path(scratch) / name
     folder.mkdir()
     with Game(program, folder) as game:
@@ -153,7 +153,7 @@ def main(program):
     display = Display()
     with tempfile.TemporaryDirectory() as scratch:
         for name, leave in (("minimised", display.minimise), ("unfocused", display.unfocus)):
-            check_leaving_saves_at_once(program, scratch, display, name, leave)
+            check_leaving_saves_at_once(program, scratch, name, leave)
         check_failing_saves(program, scratch, display)
     print("What changed before leaving was on disk at once, and a failing save was said once")
 
