@@ -178,15 +178,15 @@ TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceed
         RunSecondsSettled(disk, 5, change);
         EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(3), testing::Le(7))) << isFocused;
     }
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
-                                                                testing::HasSubstr("No space left on device"))));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
+                                                                  testing::HasSubstr("No space left on device"))));
     EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
 
     disk.SetFailing(false);
     RunSecondsSettled(disk, 1.1);
     EXPECT_EQ(PreferenceStore().GetInt("level"), level);
     EXPECT_TRUE(log.Contains("saved again"));
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     Engine::SetFocused(true);
 }
 
@@ -200,8 +200,8 @@ TEST(PreferenceStore, AFailedWriteKeepsTheOldFileLeavesNoDraftAndIsTriedAgain) {
     const test::LogCapture log;
     store.SetInt("level", 2);
     test::RunFrames(1);
-    EXPECT_TRUE(test::RunUntil([&] { return !log.errors.empty(); }));
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("No space left on device")));
+    EXPECT_TRUE(test::RunUntil([&] { return !log.Errors().empty(); }));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
     EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
 
@@ -233,9 +233,9 @@ TEST(PreferenceStore, TheLastSaveWaitsForTheWriteInProgressAndSaysWhatIsLost) {
         RunSecondsSettled(disk, 0.1);
         store.SetInt("level", 4);
     }
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("tried again"),
-                                                 testing::AllOf(testing::HasSubstr("lost"),
-                                                                testing::HasSubstr("No space left on device"))));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("tried again"),
+                                                   testing::AllOf(testing::HasSubstr("lost"),
+                                                                  testing::HasSubstr("No space left on device"))));
     EXPECT_TRUE(PreferenceStore::WereChangesLost());
     EXPECT_EQ(PreferenceStore().GetInt("level"), 2);
 }

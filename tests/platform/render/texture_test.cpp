@@ -285,8 +285,8 @@ TEST(Texture, APictureWhoseFileCannotBeReadAgainIsLoggedOnceAndDrawnAsNothing) {
     catalog->ReadyPictures(std::array<std::string_view, 1>{"pictures/UI/"});
     EXPECT_EQ(pictures.ShowAgain(), 2 * 1280);
     pictures.ShowAgain();
-    EXPECT_THAT(log.errors, testing::UnorderedElementsAre(testing::HasSubstr("prefetched.png: Cannot open"),
-                                                          testing::HasSubstr("readied.png: Cannot open")));
+    EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(testing::HasSubstr("prefetched.png: Cannot open"),
+                                                            testing::HasSubstr("readied.png: Cannot open")));
     EXPECT_EQ(prefetched->GetTexture()->Pixels().At(0, 0), kClear);
 }
 
