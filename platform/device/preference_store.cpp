@@ -85,8 +85,12 @@ void PreferenceStore::Save() {
     Attempted(Write(write_, file_, values_.Dump(2)));
 }
 
+bool PreferenceStore::IsWriting() const {
+    return writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void PreferenceStore::SaveIfDue() {
-    if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (IsWriting()) return;
     FinishWriting();
     // Also the pace of the attempts while saving fails, focused or not.
     if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;

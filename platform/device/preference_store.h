@@ -41,6 +41,9 @@ public:
     // Writes the changes out now, after a write in progress. A failure is reported as any other, and they stay due.
     void Save();
 
+    // Whether a write is under way on the other thread.
+    bool IsWriting() const;
+
     // Whether a store was freed with changes that it could not write: the program should end with a failure.
     static bool WereChangesLost();
 

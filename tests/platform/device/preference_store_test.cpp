@@ -43,10 +43,6 @@ public:
         for (const std::string& text : texts_) levels.push_back(Json::Parse(text).Get("level").AsInt());
         return levels;
     }
-    bool IsIdle() const {
-        const std::lock_guard lock(mutex_);
-        return finished_ == static_cast<int>(texts_.size());
-    }
     void SetFailing(bool isFailing) {
         const std::lock_guard lock(mutex_);
         isFailing_ = isFailing;
@@ -67,35 +63,25 @@ private:
         texts_.emplace_back(text);
         letGo_.wait(lock, [this] { return !isHeld_; });
         const bool isFailing = isFailing_;
-        const auto finish = [this] {
-            const std::lock_guard done(mutex_);
-            ++finished_;
-        };
         lock.unlock();
-        if (isFailing) {
-            finish();
-            throw Error(Format("Cannot write {0}: No space left on device", file.string()));
-        }
+        if (isFailing) throw Error(Format("Cannot write {0}: No space left on device", file.string()));
         WriteFile(file, text);
-        finish();
     }
 
     mutable std::mutex mutex_;
     std::condition_variable letGo_;
     std::vector<std::string> texts_;
-    int finished_ = 0;
     bool isFailing_ = false;
     bool isHeld_ = false;
 };
 
 // Runs frames of 1/60 s, each after the write in progress has ended, so that the store's own pace is what shows.
 void RunSecondsSettled(
-    const Disk& disk, double seconds, const std::function<void()>& eachFrame = [] {}) {
+    const PreferenceStore& store, double seconds, const std::function<void()>& eachFrame = [] {}) {
     for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
         eachFrame();
         Engine::Step();
-        for (int waits = 0; !disk.IsIdle() && waits < 2000; ++waits) std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(200us);  // For the thread to hand over its outcome.
+        for (int waits = 0; store.IsWriting() && waits < 2000; ++waits) std::this_thread::sleep_for(1ms);
     }
 }
 
@@ -112,7 +98,7 @@ TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
     {
         PreferenceStore store(disk.Writer());
         store.SetInt("level", 3);
-        RunSecondsSettled(disk, 0.1);
+        RunSecondsSettled(store, 0.1);
         EXPECT_EQ(PreferenceStore().GetInt("level"), 3);
         EXPECT_TRUE(IsOwnerOnly(StoreFile()));
 
@@ -122,11 +108,11 @@ TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
         for (const bool isFocused : {true, false}) {
             Engine::SetFocused(isFocused);
             const int before = disk.Attempts();
-            RunSecondsSettled(disk, 3, change);
+            RunSecondsSettled(store, 3, change);
             EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(2), testing::Le(4))) << isFocused;
         }
         Engine::SetFocused(true);
-        RunSecondsSettled(disk, 1.1);
+        RunSecondsSettled(store, 1.1);
         EXPECT_EQ(PreferenceStore().GetInt("level"), level);
 
         store.SetString("name", "Zoë\n");
@@ -148,7 +134,7 @@ TEST(PreferenceStore, PausingOrLosingTheFocusWritesAtOnceAfterTheWriteInProgress
     PreferenceStore store(disk.Writer());
     int level = 0;
     for (const auto& [name, leave] : leavings) {
-        RunSecondsSettled(disk, 1.1);
+        RunSecondsSettled(store, 1.1);
         store.SetInt("level", ++level);
         disk.Hold();
         test::RunFrames(1);
@@ -175,7 +161,7 @@ TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceed
     for (const bool isFocused : {true, false}) {
         Engine::SetFocused(isFocused);
         const int before = disk.Attempts();
-        RunSecondsSettled(disk, 5, change);
+        RunSecondsSettled(store, 5, change);
         EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(3), testing::Le(7))) << isFocused;
     }
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
@@ -183,7 +169,7 @@ TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceed
     EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
 
     disk.SetFailing(false);
-    RunSecondsSettled(disk, 1.1);
+    RunSecondsSettled(store, 1.1);
     EXPECT_EQ(PreferenceStore().GetInt("level"), level);
     EXPECT_TRUE(log.Contains("saved again"));
     EXPECT_EQ(log.Errors().size(), 1u);
@@ -230,7 +216,7 @@ TEST(PreferenceStore, TheLastSaveWaitsForTheWriteInProgressAndSaysWhatIsLost) {
         PreferenceStore store(disk.Writer());
         disk.SetFailing(true);
         store.SetInt("level", 3);
-        RunSecondsSettled(disk, 0.1);
+        RunSecondsSettled(store, 0.1);
         store.SetInt("level", 4);
     }
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("tried again"),
