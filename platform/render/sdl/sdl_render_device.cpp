@@ -217,7 +217,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
 #endif
 
 #ifdef TARVOK_SANITIZE_THREAD
-// SDL shares one pixel format record between the surfaces of every thread, behind a spin lock of its own that the
-// sanitizer cannot see: a picture decoded on one thread after another shows as a race on that record.
-extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so"; }
+// Libraries that synchronise in ways the sanitizer cannot see. SDL shares one pixel format record between the surfaces
+// of every thread, behind a spin lock of its own: a picture decoded on one thread after another shows as a race on
+// that record. The graphics driver hands work to threads of its own and takes it back through its own fences.
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so\nrace:*_dri.so\n"; }
 #endif
