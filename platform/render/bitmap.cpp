@@ -1,10 +1,13 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/format.h"
 
 namespace platform {
@@ -74,12 +77,18 @@ PixelRect Bitmap::Measure(std::string_view bytes) {
 }
 
 void Bitmap::SavePng(const std::string& file, bool withAlpha) const {
+    const std::string png = EncodePng(withAlpha);
+    errno = 0;
     std::ofstream out(file, std::ios::binary);
-    out << EncodePng(withAlpha);
+    const bool opened = out.is_open();
+    out << png;
     out.close();
-    if (!out) {
-        throw Error("Cannot write the picture " + file);
-    }
+    if (out) return;
+    const int error = errno;
+    // A picture cut short by a full disk would pass for a whole one.
+    std::error_code ignored;
+    if (opened && std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    throw Error("Cannot write the picture " + file + (error == 0 ? "" : ": " + SystemReason(error)));
 }
 
 Bitmap Bitmap::Crop(PixelRect area) const {

@@ -25,7 +25,7 @@ FAULTS = [
     ("Level", 2, "stageIDs", [], "stageIDs must be"),
     ("Stage", 1, "knifeCount", 5, "no column knifeCount"),
     ("Stage", 1, "nifeCount", "5", "nifeCount must be a whole number"),
-    ("Level", 2, "speedGroup", [102.0], "speedGroup has 1 entries; it needs one for each of the 2 in stageIDs"),
+    ("Level", 2, "speedGroup", [102.0], "speedGroup has 1 entry; it needs one for each of the 2 in stageIDs"),
     ("Knife", 2, "spritePath", "Sprite/None", "picture Sprite/None"),
     ("SpinBoard", 1, "colour", "#ff4348", "without #"),
     ("SingleMotion", 1, "rule", "1,1,0", "four numbers"),

@@ -184,7 +184,8 @@ def shape_faults(name, row, position):
     for column, per_item_of in PARALLEL_LISTS.get(name, {}).items():
         cell, items = row.get(column), row.get(per_item_of)
         if isinstance(cell, list) and isinstance(items, list) and len(cell) != len(items):
-            yield f"{column} has {len(cell)} entries; it needs one for each of the {len(items)} in {per_item_of}"
+            entries = "entry" if len(cell) == 1 else "entries"
+            yield f"{column} has {len(cell)} {entries}; it needs one for each of the {len(items)} in {per_item_of}"
 
 
 def reference_faults(name, row, tables, pictures):

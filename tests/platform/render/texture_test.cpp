@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/assets/asset_catalog.h"
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "tests/platform/render/drawing.h"
 #include "tests/support/support.h"
@@ -83,6 +84,28 @@ TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     const test::LogCapture log;
     EXPECT_EQ(texture->Pixels().At(1, 1), kClear);
     EXPECT_TRUE(log.Contains("8 x 8"));
+}
+
+TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
+    const test::TempFolder folder;
+    const Bitmap picture(64, 64, kRed);
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {(folder.Path() / "missing" / "shot.png").string(), "no such file or directory"},
+        {"/dev/full", "no space left on device"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        try {
+            picture.SavePng(file);
+            ADD_FAILURE() << "saved";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(file + ": " + reason), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
 }
 
 // Counts the textures that it holds, and the rows written to them.
