@@ -6,7 +6,6 @@ every frame, and ends the program with a failure status. Run it under xvfb-run.
 """
 import ctypes
 import json
-import os
 import re
 import signal
 import subprocess
@@ -15,8 +14,8 @@ import tempfile
 import time
 from pathlib import Path
 
-PATIENCE_SECONDS = 120
-WINDOW_SIZE = "360x640"  # Half the design size, so a point of the design is at half its coordinates.
+import playing
+
 HEAD = (310, 560)  # The lobby's head button, which opens the settings.
 MUSIC = (270, 368)  # The settings' music switch.
 MUSIC_KEY = "AudioMgr_isOpenBGM"
@@ -55,32 +54,9 @@ class Display:
         self.x.XFlush(self.display)
 
 
-class Game:
+class Game(playing.Game):
     def __init__(self, program, folder):
-        self.folder = folder
-        self.log_path = folder / "output.txt"
-        environment = {**os.environ, "SDL_AUDIODRIVER": "dummy"}
-        with self.log_path.open("w") as log:
-            self.process = subprocess.Popen(
-                [program, "--data-dir", folder / "data", "--size", WINDOW_SIZE, "--debug"],
-                stdout=log, stderr=log, env=environment)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.process.kill()
-        self.process.wait()
-
-    def log(self):
-        return self.log_path.read_text(errors="replace")
-
-    def wait_for(self, text, start=0):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while text not in self.log()[start:]:
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                sys.exit(f"{self.log()[-4000:]}\nThe log never said: {text}")
-            time.sleep(0.2)
+        super().__init__(program, folder, {"SDL_AUDIODRIVER": "dummy"})
 
     def window(self):
         found = subprocess.run(["xdotool", "search", "--name", "^Tarvok$"], capture_output=True, text=True)
@@ -114,7 +90,7 @@ def check_leaving_saves_at_once(program, scratch, name, leave):
         game.click(MUSIC)
         time.sleep(0.05)
         leave(game.window())
-        game.wait_for("[Application]OnApp", mark)
+        game.wait_for("[Application]OnApp", start=mark)
         time.sleep(2)
         game.process.send_signal(signal.SIGKILL)
         game.process.wait()
@@ -136,11 +112,11 @@ def check_failing_saves(program, scratch, display):
         time.sleep(1)
         mark = len(game.log())
         display.unfocus(game.window())
-        game.wait_for("[Application]OnAppFocus: False", mark)
+        game.wait_for("[Application]OnAppFocus: False", start=mark)
         time.sleep(UNFOCUSED_SECONDS)
         unfocused = game.errors(mark)
         game.process.send_signal(signal.SIGTERM)
-        status = game.process.wait(PATIENCE_SECONDS)
+        status = game.process.wait(playing.PATIENCE_SECONDS)
         errors = game.errors()
     if unfocused:
         sys.exit(f"{len(unfocused)} errors in {UNFOCUSED_SECONDS} s without the focus, the first:\n{unfocused[0]}")

@@ -3,7 +3,6 @@
     window_test.py TARVOK [KILLS]
 """
 import json
-import os
 import random
 import re
 import signal
@@ -15,40 +14,17 @@ import time
 from contextlib import closing
 from pathlib import Path
 
-PATIENCE_SECONDS = 120
-WINDOW_SIZE = "360x640"  # Small, since the picture is drawn without a graphics card.
+import playing
+
 THROWS = "paypalActivity_ThrowKnifeTimes"
 BATCH_SECONDS = 5  # How often the game sends the preferences that changed.
 DELIVERY_SECONDS = 2  # Time enough for a request on loopback to be stored, even in a sanitizer build.
 
 
-class Game:
+class Game(playing.Game):
     def __init__(self, program, folder):
-        self.log_path = folder / "output.txt"
         self.sound_path = folder / "sound.raw"
-        environment = {**os.environ, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound_path)}
-        with self.log_path.open("w") as log:
-            self.process = subprocess.Popen(
-                [program, "--data-dir", folder / "data", "--size", WINDOW_SIZE, "--debug"],
-                stdout=log, stderr=log, env=environment)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.process.kill()
-        self.process.wait()
-
-    def log(self):
-        return self.log_path.read_text(errors="replace")
-
-    def wait_for(self, text, meanwhile=lambda: None):
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while text not in self.log():
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                sys.exit(f"{self.log()[-4000:]}\nThe log never said: {text}")
-            meanwhile()
-            time.sleep(0.4)
+        super().__init__(program, folder, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(self.sound_path)})
 
     def click(self):
         """In the middle, which starts a level in the lobby and throws a knife in a level."""
@@ -60,7 +36,7 @@ class Game:
 
     def quit(self):
         self.process.send_signal(signal.SIGTERM)
-        status = self.process.wait(PATIENCE_SECONDS)
+        status = self.process.wait(playing.PATIENCE_SECONDS)
         failures = [line for line in self.log().splitlines() if line.startswith("error:")]
         if status != 0 or failures:
             sys.exit("\n".join(failures) or f"{self.log()[-4000:]}\nExit status {status}")
