@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/base/error.h"
 #include "platform/base/format.h"
@@ -93,6 +94,19 @@ std::jthread LetGoSoon(Disk& disk) {
     });
 }
 
+// The writes tried in `seconds` of frames that each change the level, focused and then not, are within the bounds.
+void ExpectWritesFocusedOrNot(PreferenceStore& store, const Disk& disk, int& level, double seconds,
+                              std::pair<int, int> bounds) {
+    const auto change = [&] { store.SetInt("level", ++level); };
+    for (const bool isFocused : {true, false}) {
+        Engine::SetFocused(isFocused);
+        const int before = disk.Attempts();
+        RunSecondsSettled(store, seconds, change);
+        EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(bounds.first), testing::Le(bounds.second)))
+            << isFocused;
+    }
+}
+
 TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
     Disk disk;
     {
@@ -104,13 +118,7 @@ TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
 
         // The game plays on without the focus, changing something in every frame.
         int level = 3;
-        const auto change = [&] { store.SetInt("level", ++level); };
-        for (const bool isFocused : {true, false}) {
-            Engine::SetFocused(isFocused);
-            const int before = disk.Attempts();
-            RunSecondsSettled(store, 3, change);
-            EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(2), testing::Le(4))) << isFocused;
-        }
+        ExpectWritesFocusedOrNot(store, disk, level, 3, {2, 4});
         Engine::SetFocused(true);
         RunSecondsSettled(store, 1.1);
         EXPECT_EQ(PreferenceStore().GetInt("level"), level);
@@ -157,13 +165,7 @@ TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceed
     disk.SetFailing(true);
     const test::LogCapture log;
     int level = 1;
-    const auto change = [&] { store.SetInt("level", ++level); };
-    for (const bool isFocused : {true, false}) {
-        Engine::SetFocused(isFocused);
-        const int before = disk.Attempts();
-        RunSecondsSettled(store, 5, change);
-        EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(3), testing::Le(7))) << isFocused;
-    }
+    ExpectWritesFocusedOrNot(store, disk, level, 5, {3, 7});
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
                                                                   testing::HasSubstr("No space left on device"))));
     EXPECT_EQ(PreferenceStore().GetInt("level"), 1);

@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "framework/core/app/app.h"
 #include "framework/core/dispatch/dispatchers.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -15,21 +19,23 @@ void Loading(Studio& studio) {
     studio.Shot();
 }
 
+// A start that the server refuses on purpose, to the screen that says so.
+void ShowRefusedStart(Studio& studio, std::string refusal, std::string_view screen) {
+    Driver& game = studio.Launch();
+    game.ExpectError(std::move(refusal));
+    game.Wait(screen);
+    studio.Shot();
+}
+
 void Reconnect(Studio& studio) {
     studio.options.rules.loginDelay = 9;
-    Driver& game = studio.Launch();
-    game.ExpectError("RELOGIN MUST DELAY");
-    game.Wait("ReconnectUI");
-    studio.Shot();
+    ShowRefusedStart(studio, "RELOGIN MUST DELAY", "ReconnectUI");
     studio.Shot("help", 5);
 }
 
 void DiskFull(Studio& studio) {
     studio.options.rules.isDiskFull = true;
-    Driver& game = studio.Launch();
-    game.ExpectError("was not saved");
-    game.Wait("ReconnectUI");
-    studio.Shot();
+    ShowRefusedStart(studio, "was not saved", "ReconnectUI");
 }
 
 void NotSaved(Studio& studio) {
@@ -45,10 +51,7 @@ void NotSaved(Studio& studio) {
 template <sandbox::UpdatePolicy Policy>
 void Update(Studio& studio) {
     studio.options.rules.update = Policy;
-    Driver& game = studio.Launch();
-    game.ExpectError("MUST UPDATE");
-    game.Wait("UpdataUI");
-    studio.Shot();
+    ShowRefusedStart(studio, "MUST UPDATE", "UpdataUI");
 }
 
 void SignIn(Studio& studio) {
