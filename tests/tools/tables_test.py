@@ -50,6 +50,7 @@ class TablesTest(unittest.TestCase):
         new_level = dict(damaged["Level"][-1], id=len(damaged["Level"]) + 1)
         for column in ("keyNum", "passRewards", "gpCardRewards"):
             del new_level[column]
+        new_level["stageIDs"] = [*new_level["stageIDs"][:-1], 99999]
         damaged["Level"].append(new_level)
         damaged["Stage"][0]["nifeCount"] = None
         with self.assertRaises(BakeError) as caught:
@@ -61,6 +62,7 @@ class TablesTest(unittest.TestCase):
                 f"{where}keyNum is missing; it must be a whole number",
                 f"{where}passRewards is missing; it must be a whole number",
                 f"{where}gpCardRewards is missing; it must be true or false",
+                f"{where}stageIDs names row 99999 of table Stage, which is missing",
                 f"{FOLDER / 'Stage.json'}: table Stage, row 1 (id 1): nifeCount must be a whole number",
             ],
         )

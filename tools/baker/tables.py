@@ -114,6 +114,12 @@ FIRST_IDS = {"Knife": 20001, "PayPalActivity": 60001}
 # The game reads each of these tables' rows by its id.
 LEAST_ROWS = {"ad": 3, "AppCommon": 7, "Common": 32}
 MISSION_EXCHANGE_CARD = 8
+# Cells that name a row of another table only when another cell of the row holds a value: (that cell, the value, the
+# naming cell, the table).
+CONDITIONAL_REFERENCES = {
+    "PayPalMission": ("MissionType", MISSION_EXCHANGE_CARD, "AchieveCondition", "PayPalActivity"),
+    "Common": ("staticKey", "AwardXmasKnifeID", "staticValue", "Knife"),
+}
 # A row put in the middle shifts every later id; past this many lines the rest are only counted.
 MAX_PROBLEMS_SAID = 20
 # Lists that hold one entry for each entry of another column of the same row: a level's speed for each stage.
@@ -155,11 +161,12 @@ def read(folder):
 
 
 def check(folder, tables, pictures):
-    """Reports every fault of the run at once. A row's references are followed only once its shape is sound."""
+    """Reports every fault of the run at once: a row's references are followed from each of its sound cells, even when
+    other cells of the row are missing or wrong."""
     problems = []
     for name, rows in tables.items():
         for position, row in enumerate(rows):
-            faults = list(shape_faults(name, row, position)) or list(reference_faults(name, row, tables, pictures))
+            faults = [*shape_faults(name, row, position), *reference_faults(name, row, tables, pictures)]
             where = f"table {name}, row {position + 1} (id {row.get('id')})"
             problems += [(folder / f"{name}.json", f"{where}: {fault}") for fault in faults]
     if len(problems) > MAX_PROBLEMS_SAID:
@@ -189,23 +196,30 @@ def shape_faults(name, row, position):
 
 
 def reference_faults(name, row, tables, pictures):
+    columns = COLUMNS[name]
+
+    def sound(column):
+        return column in row and columns[column].fits(row[column])
+
     def missing_rows(column, table):
         cell = row[column]
         for wanted in cell if isinstance(cell, list) else [cell]:
             if all(other.get("id") != wanted for other in tables[table]):
                 yield f"{column} names row {wanted} of table {table}, which is missing"
 
-    for column, kind in COLUMNS[name].items():
+    for column, kind in columns.items():
+        if not sound(column):
+            continue
         if kind.table:
             yield from missing_rows(column, kind.table)
         if kind is PICTURE and row[column] not in pictures:
             yield f"{column} names the picture {row[column]}, which is missing"
         if kind is LANGUAGE_KEY and all(other.get("key") != row[column] for other in tables["Language"]):
             yield f"{column} names the key {row[column]} of table Language, which is missing"
-    if name == "PayPalMission" and row["MissionType"] == MISSION_EXCHANGE_CARD:
-        yield from missing_rows("AchieveCondition", "PayPalActivity")
-    if name == "Common" and row["staticKey"] == "AwardXmasKnifeID":
-        yield from missing_rows("staticValue", "Knife")
+    if name in CONDITIONAL_REFERENCES:
+        switch, value, column, table = CONDITIONAL_REFERENCES[name]
+        if sound(switch) and row[switch] == value and sound(column):
+            yield from missing_rows(column, table)
 
 
 def pack(text, key, iv):
