@@ -4,6 +4,28 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+case "${1:-}" in
+"" | --quick) ;;
+-h | --help)
+    cat <<'EOF'
+Usage: ./test.sh [--quick]
+
+Installs the Debian packages that are missing (with apt-get, as root or through sudo), then checks the formatting,
+the layers, the UI bindings and the asset tools, builds everything into build/ with g++ and runs every test, then
+builds with clang into build/sanitize (address and undefined-behaviour sanitizers) and build/tsan (thread sanitizer)
+and runs every test again in each.
+
+  --quick    leave out the two sanitizer builds
+  --help     show this and do nothing else
+EOF
+    exit 0
+    ;;
+*)
+    echo "test.sh: unknown option $1; see ./test.sh --help" >&2
+    exit 2
+    ;;
+esac
+
 step() { printf '\n== %s\n' "$1"; }
 
 build_and_test() {
