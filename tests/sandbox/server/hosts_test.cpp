@@ -138,16 +138,19 @@ TEST(SocketHostTest, BadFramesAreDroppedAndTheConnectionGoesOn) {
     wire.Next();
     const Json before = Granted(wire.Ask(kLogin))["preferences"];
 
+    // Eight that can't be read, twice, with a readable frame between them: the cut-off is for frames in a row.
     const std::string save = R"({"type": "C2S_preferences", "data": {"a": )";
-    for (const Frame& frame :
-         {Frame{""}, Frame{"\x20short"}, Frame{"\x01-not whole blocks"}, Frame{save + "1}}", true}})
-        wire.SendRaw(frame);
-    for (const std::string& text :
-         {std::string("[1]"), save, save + std::string(50'000, '[') + std::string(50'000, ']') + "}}",
-          save + '"' + std::string(GameServer::kMaxFrameSize, 'x') + "\"}}"}) {
-        wire.Send(text);
+    for (int round = 0; round < 2; ++round) {
+        for (const Frame& frame :
+             {Frame{""}, Frame{"\x20short"}, Frame{"\x01-not whole blocks"}, Frame{save + "1}}", true}})
+            wire.SendRaw(frame);
+        for (const std::string& text :
+             {std::string("[1]"), save, save + std::string(50'000, '[') + std::string(50'000, ']') + "}}",
+              save + '"' + std::string(GameServer::kMaxFrameSize, 'x') + "\"}}"}) {
+            wire.Send(text);
+        }
+        EXPECT_EQ(wire.Ask(R"({"type": "C2S_heartbeat"})")["type"], "S2C_heartbeat") << "round " << round;
     }
-    EXPECT_EQ(wire.Ask(R"({"type": "C2S_heartbeat"})")["type"], "S2C_heartbeat");
     EXPECT_EQ(server.Preferences(1), before);
 
     server.DropConnections();
