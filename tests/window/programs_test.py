@@ -4,6 +4,7 @@ Run it under xvfb-run.
 
     programs_test.py TARVOK TARVOK_SERVER TARVOK_DRIVE
 """
+import fcntl
 import os
 import re
 import subprocess
@@ -150,8 +151,18 @@ def check_unusable_data_folders(tarvok, server, driver, scratch):
                       {**os.environ, "XDG_DATA_HOME": str(xdg)})
 
 
+def refuse_second_server(server, data):
+    second = subprocess.run([server, "--listen", "127.0.0.1:0", "--data-dir", data], capture_output=True, text=True,
+                            timeout=PATIENCE_SECONDS)
+    expected = (f"tarvok-server: another Tarvok server or game is already using {data}; stop it, or give "
+                "another --data-dir\n")
+    if second.returncode != 1 or second.stderr != expected or second.stdout:
+        fail(f"A second server ended with status {second.returncode}, saying:\n{second.stdout}{second.stderr}")
+
+
 def check_second_server(server, scratch):
-    """A second server on the same folder is refused before it touches anything there: the first one's log stays."""
+    """A second server on the same folder is refused before it touches anything there: the first one's log stays, and
+    a folder claimed by another process stays empty."""
     data = scratch / "shared"
     first = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", data], stdout=subprocess.PIPE,
                              text=True)
@@ -161,18 +172,25 @@ def check_second_server(server, scratch):
         log = data / "tarvok-server.log"
         before = (sorted(os.listdir(data)), log.stat().st_ino)
         for _ in range(5):
-            second = subprocess.run([server, "--listen", "127.0.0.1:0", "--data-dir", data], capture_output=True,
-                                    text=True, timeout=PATIENCE_SECONDS)
-            expected = (f"tarvok-server: another Tarvok server or game is already using {data}; stop it, or give "
-                        "another --data-dir\n")
-            if second.returncode != 1 or second.stderr != expected or second.stdout:
-                fail(f"A second server ended with status {second.returncode}, saying:\n{second.stdout}{second.stderr}")
+            refuse_second_server(server, data)
         after = (sorted(os.listdir(data)), log.stat().st_ino)
         if after != before:
             fail(f"Refused servers changed the running one's folder from {before} to {after}")
     finally:
         first.terminate()
         first.wait(PATIENCE_SECONDS)
+
+    claimed = scratch / "claimed"
+    claimed.mkdir()
+    # The claim that a program takes, held here by this process.
+    claim = os.open(claimed, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        fcntl.flock(claim, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        refuse_second_server(server, claimed)
+    finally:
+        os.close(claim)
+    if any(claimed.iterdir()):
+        fail(f"A refused server wrote in the folder: {sorted(os.listdir(claimed))}")
 
 
 def main(tarvok, server, driver):

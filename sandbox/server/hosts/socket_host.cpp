@@ -1,6 +1,7 @@
 #include "sandbox/server/hosts/socket_host.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <future>
 #include <optional>
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -32,12 +34,23 @@ using SecureStream = asio::ssl::stream<PlainStream>;
 constexpr auto kHandshakeTimeout = 10s;
 constexpr auto kStopGrace = 500ms;
 constexpr auto kAcceptRetryDelay = 100ms;
+// With port 0 and several addresses, the port that the first address got may be taken on another; a new one is tried.
+constexpr int kFreePortAttempts = 20;
 // The core drops far smaller frames and keeps the connection; one beyond this size is not even read.
 constexpr std::size_t kMaxReadSize = 16 * GameServer::kMaxFrameSize;
 // A peer that stops reading is cut off before its answers fill the memory.
 constexpr std::size_t kMaxQueuedFrames = 4096;
 // A peer that sends this many frames in a row that can't be read is cut off, so that it can't fill the log.
 constexpr int kMaxUnreadableFrames = 10;
+
+// An address as it stands before ":port", an IPv6 one in brackets.
+std::string AddressText(const asio::ip::address& address) {
+    return address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+}
+
+std::string EndpointText(const Tcp::endpoint& endpoint) {
+    return AddressText(endpoint.address()) + ":" + std::to_string(endpoint.port());
+}
 
 // The cause of a failed TLS handshake, with what a newcomer most often meets in plain words.
 std::string HandshakeCause(const beast::error_code& error) {
@@ -93,8 +106,7 @@ private:
         beast::error_code error;
         const Tcp::endpoint peer = Transport().socket().remote_endpoint(error);
         if (error) return "a client that has gone";
-        const std::string host = peer.address().to_string();
-        return (peer.address().is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(peer.port());
+        return EndpointText(peer);
     }
 
     // The completion handler that goes on with a step, or ends the connection after a failure.
@@ -197,23 +209,34 @@ public:
     Listener(GameServer& server, const ListenOptions& options) : server_(server), host_(options.host) {
         if (!options.certificate.empty()) LoadCertificate(options);
         Listen(options);
-        Accept();
+        for (Door& door : doors_) Accept(door);
         running_ = std::async(std::launch::async, [this] { Run(); });
     }
 
     ~Listener() {
-        asio::post(io_, [this] { acceptor_.close(); });
+        asio::post(io_, [this] {
+            for (Door& door : doors_) door.acceptor.close();
+        });
         running_.wait_for(kStopGrace);
         io_.stop();
         running_.wait();
     }
 
-    const Tcp::endpoint& Endpoint() const { return endpoint_; }
+    // The first address's; every address has the same port.
+    Tcp::endpoint Endpoint() const { return doors_.front().endpoint; }
     // As it was given, so that a name that a certificate holds stays that name.
     const std::string& Host() const { return host_; }
     bool IsSecure() const { return tls_.has_value(); }
 
 private:
+    // One address that the host listens on.
+    struct Door {
+        explicit Door(asio::io_context& io) : acceptor(io), retry(io) {}
+        Tcp::acceptor acceptor;
+        asio::steady_timer retry;
+        Tcp::endpoint endpoint;
+    };
+
     void LoadCertificate(const ListenOptions& options) {
         tls_.emplace(asio::ssl::context::tls_server);
         beast::error_code error;
@@ -224,25 +247,63 @@ private:
         if (error) throw platform::Error("Can't use the key " + options.privateKey.string() + ": " + error.message());
     }
 
+    // On every address that the host resolves to, such as both loopbacks for "localhost", all on one port.
     void Listen(const ListenOptions& options) {
-        const std::string port = std::to_string(options.port);
-        try {
-            acceptor_ = Tcp::acceptor(io_, Tcp::resolver(io_).resolve(options.host, port)->endpoint());
-            endpoint_ = acceptor_.local_endpoint();
-        } catch (const boost::system::system_error& failure) {
-            throw platform::Error("Can't listen on " + options.host + ":" + port + ": " + failure.code().message());
+        const std::string where = options.host + ":" + std::to_string(options.port);
+        beast::error_code error;
+        const Tcp::resolver::results_type results = Tcp::resolver(io_).resolve(options.host, "", error);
+        if (error) throw platform::Error("Can't listen on " + where + ": " + error.message());
+        std::vector<asio::ip::address> addresses;
+        for (const auto& result : results) {
+            if (std::ranges::find(addresses, result.endpoint().address()) == addresses.end())
+                addresses.push_back(result.endpoint().address());
+        }
+        for (int attempt = 0; attempt < kFreePortAttempts; ++attempt) {
+            const std::optional<Refusal> refusal = Bind(addresses, options.port);
+            if (!refusal) return;
+            doors_.clear();
+            // Only a port of the system's choosing is chosen again.
+            if (options.port != 0 || refusal->error != asio::error::address_in_use || attempt + 1 == kFreePortAttempts)
+                throw platform::Error("Can't listen on " + where + ": " + refusal->error.message() +
+                                      (addresses.size() > 1 ? " on " + EndpointText(refusal->endpoint) : ""));
         }
     }
 
-    void Accept() {
-        acceptor_.async_accept([this](beast::error_code error, Tcp::socket socket) {
+    struct Refusal {
+        beast::error_code error;
+        Tcp::endpoint endpoint;
+    };
+
+    // The first address takes the port asked for, and the others the port that it got.
+    std::optional<Refusal> Bind(const std::vector<asio::ip::address>& addresses, std::uint16_t port) {
+        for (const asio::ip::address& address : addresses) {
+            Door& door = doors_.emplace_back(io_);
+            const Tcp::endpoint endpoint(address, port);
+            beast::error_code error;
+            if (!door.acceptor.open(endpoint.protocol(), error)) {
+                beast::error_code ignored;
+                door.acceptor.set_option(Tcp::acceptor::reuse_address(true), ignored);
+                // So that "::" beside "0.0.0.0" leaves the IPv4 port to that one.
+                if (address.is_v6() && addresses.size() > 1) door.acceptor.set_option(asio::ip::v6_only(true), ignored);
+            }
+            if (!error) door.acceptor.bind(endpoint, error);
+            if (!error) door.acceptor.listen(asio::socket_base::max_listen_connections, error);
+            if (!error) door.endpoint = door.acceptor.local_endpoint(error);
+            if (error) return Refusal{error, endpoint};
+            port = door.endpoint.port();
+        }
+        return std::nullopt;
+    }
+
+    void Accept(Door& door) {
+        door.acceptor.async_accept([this, &door](beast::error_code error, Tcp::socket socket) {
             if (!error) Serve(std::move(socket));
-            if (!acceptor_.is_open()) return;
-            if (!error) return Accept();
+            if (!door.acceptor.is_open()) return;
+            if (!error) return Accept(door);
 
             // Out of file descriptors, most likely: accepting again at once would spin.
-            acceptRetry_.expires_after(kAcceptRetryDelay);
-            acceptRetry_.async_wait([this](beast::error_code) { Accept(); });
+            door.retry.expires_after(kAcceptRetryDelay);
+            door.retry.async_wait([this, &door](beast::error_code) { Accept(door); });
         });
     }
 
@@ -270,9 +331,7 @@ private:
     const std::string host_;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
-    Tcp::acceptor acceptor_{io_};
-    asio::steady_timer acceptRetry_{io_};
-    Tcp::endpoint endpoint_;
+    std::deque<Door> doors_;  // Never moved: their handlers hold them.
     std::future<void> running_;
 };
 
@@ -286,10 +345,7 @@ std::uint16_t SocketHost::Port() const { return listener_->Endpoint().port(); }
 std::string SocketHost::Url() const {
     beast::error_code notAnAddress;
     asio::ip::make_address(listener_->Host(), notAnAddress);
-    const asio::ip::address address = listener_->Endpoint().address();
-    const std::string host = notAnAddress      ? listener_->Host()
-                             : address.is_v6() ? "[" + address.to_string() + "]"
-                                               : address.to_string();
+    const std::string host = notAnAddress ? listener_->Host() : AddressText(listener_->Endpoint().address());
     return (listener_->IsSecure() ? "wss://" : "ws://") + host + ":" + std::to_string(Port()) + "/";
 }
 

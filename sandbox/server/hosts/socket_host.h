@@ -11,8 +11,9 @@ namespace sandbox {
 class GameServer;
 
 struct ListenOptions {
+    // A name is heard on every address that it resolves to, such as both loopbacks for "localhost".
     std::string host = "127.0.0.1";
-    std::uint16_t port = 0;  // 0 takes any free port.
+    std::uint16_t port = 0;  // 0 takes a port that is free on all of them.
     // PEM files. With a certificate the host speaks wss, without one ws.
     std::filesystem::path certificate{};
     std::filesystem::path privateKey{};

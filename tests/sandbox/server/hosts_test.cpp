@@ -1,4 +1,8 @@
+#include <netdb.h>
 #include <zlib.h>
+
+#include <cstdio>
+#include <iostream>
 
 #include "platform/base/build_settings.h"
 #include "platform/net/network.h"
@@ -36,7 +40,12 @@ public:
     Json Ask(const std::string& json) {
         Send(json);
         const SocketEvent event = Next();
-        return Json::Parse(UnpackFrame({event.data, event.kind == SocketEvent::Kind::Text}, isSecure_));
+        const bool isText = event.kind == SocketEvent::Kind::Text;
+        if (!isText && event.kind != SocketEvent::Kind::Binary) {
+            ADD_FAILURE() << "No answer to " << json << ": " << event.data;
+            return {};
+        }
+        return Json::Parse(UnpackFrame({event.data, isText}, isSecure_));
     }
 
 private:
@@ -61,6 +70,22 @@ ListenOptions SelfSigned(const fs::path& folder) {
                "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
                "-addext subjectAltName=IP:127.0.0.1 -out cert.pem -keyout key.pem");
     return {.certificate = folder / "cert.pem", .privateKey = folder / "key.pem"};
+}
+
+// The addresses that a client finds for the name, in its order, an IPv6 one in brackets.
+std::vector<std::string> Resolve(const char* name) {
+    const addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    EXPECT_EQ(getaddrinfo(name, nullptr, &hints, &found), 0) << name;
+    std::vector<std::string> addresses;
+    for (const addrinfo* each = found; each; each = each->ai_next) {
+        char text[NI_MAXHOST];
+        getnameinfo(each->ai_addr, each->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+        const std::string address = each->ai_family == AF_INET6 ? "[" + std::string(text) + "]" : text;
+        if (std::ranges::find(addresses, address) == addresses.end()) addresses.push_back(address);
+    }
+    freeaddrinfo(found);
+    return addresses;
 }
 
 std::string Hex(std::string_view bytes) {
@@ -113,16 +138,19 @@ TEST(SocketHostTest, BadFramesAreDroppedAndTheConnectionGoesOn) {
     wire.Next();
     const Json before = Granted(wire.Ask(kLogin))["preferences"];
 
+    // Eight that can't be read, twice, with a readable frame between them: the cut-off is for frames in a row.
     const std::string save = R"({"type": "C2S_preferences", "data": {"a": )";
-    for (const Frame& frame :
-         {Frame{""}, Frame{"\x20short"}, Frame{"\x01-not whole blocks"}, Frame{save + "1}}", true}})
-        wire.SendRaw(frame);
-    for (const std::string& text :
-         {std::string("[1]"), save, save + std::string(50'000, '[') + std::string(50'000, ']') + "}}",
-          save + '"' + std::string(GameServer::kMaxFrameSize, 'x') + "\"}}"}) {
-        wire.Send(text);
+    for (int round = 0; round < 2; ++round) {
+        for (const Frame& frame :
+             {Frame{""}, Frame{"\x20short"}, Frame{"\x01-not whole blocks"}, Frame{save + "1}}", true}})
+            wire.SendRaw(frame);
+        for (const std::string& text :
+             {std::string("[1]"), save, save + std::string(50'000, '[') + std::string(50'000, ']') + "}}",
+              save + '"' + std::string(GameServer::kMaxFrameSize, 'x') + "\"}}"}) {
+            wire.Send(text);
+        }
+        EXPECT_EQ(wire.Ask(R"({"type": "C2S_heartbeat"})")["type"], "S2C_heartbeat") << "round " << round;
     }
-    EXPECT_EQ(wire.Ask(R"({"type": "C2S_heartbeat"})")["type"], "S2C_heartbeat");
     EXPECT_EQ(server.Preferences(1), before);
 
     server.DropConnections();
@@ -153,6 +181,62 @@ TEST(SocketHostTest, AnUntrustedCertificateAndATakenPortAreRefused) {
     const SocketHost host(server, SelfSigned(folder.Path()));
     EXPECT_EQ(Wire(host.Url()).Next().kind, SocketEvent::Kind::Failed);
     EXPECT_THROW(SocketHost(server, {.port = host.Port()}), platform::Error);
+}
+
+TEST(SocketHostTest, ANameIsHeardOnEachOfItsAddressesOnOnePort) {
+    GameServer server(TestOptions());
+    const SocketHost named(server, {.host = "localhost"});
+    const std::string port = std::to_string(named.Port());
+    EXPECT_EQ(named.Url(), "ws://localhost:" + port + "/");
+    for (const std::string& address : Resolve("localhost")) {
+        Wire wire("ws://" + address + ":" + port + "/");
+        ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened) << address;
+        EXPECT_TRUE(Granted(wire.Ask(kLogin))["uid"].IsText()) << address;
+        // Read by the check below that runs this under another hosts file.
+        std::cout << "localhost is heard on " << address << ":" << port << std::endl;
+    }
+
+    // A port taken on one of the addresses is refused, with that address when there are several, and leaves the
+    // others free.
+    std::optional<SocketHost> numbered(std::in_place, server, ListenOptions{.host = "127.0.0.1"});
+    const std::string taken = std::to_string(numbered->Port());
+    const ListenOptions onTheTakenPort{.host = "localhost", .port = numbered->Port()};
+    try {
+        SocketHost(server, onTheTakenPort);
+        ADD_FAILURE() << "Listened on a taken port";
+    } catch (const platform::Error& refusal) {
+        EXPECT_EQ(refusal.what(), "Can't listen on localhost:" + taken + ": Address already in use" +
+                                      (Resolve("localhost").size() > 1 ? " on 127.0.0.1:" + taken : ""));
+    }
+    numbered.reset();
+    EXPECT_EQ(SocketHost(server, onTheTakenPort).Port(), onTheTakenPort.port);
+}
+
+// Debian's own hosts file names localhost as ::1 as well; the checks of names run again under such a file, in a
+// mount namespace of their own.
+TEST(SocketHostTest, TheChecksOfNamesHoldWhereLocalhostIsAlsoIpv6) {
+    const test::TempFolder folder;
+    const fs::path hosts = folder.Path() / "hosts";
+    platform::WriteFile(hosts, "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n");
+    const std::string mount = "mount --bind '" + hosts.string() + "' /etc/hosts";
+    if (std::system(("unshare -m sh -c \"" + mount + "\" >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "unshare -m or mount --bind is not permitted here, so localhost as ::1 goes unchecked";
+
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string command = "unshare -m sh -c \"" + mount + " && cat /etc/hosts";
+    for (const char* name : {"ANameIsHeardOnEachOfItsAddressesOnOnePort",
+                             "ACertificateForBothNamesWorksAndAFailedHandshakeIsLoggedWithTheClientAndTheCause"}) {
+        command += std::string(" && '") + self + "' --gtest_filter=SocketHostTest." + name;
+    }
+    command += "\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, size);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_THAT(output, testing::HasSubstr("localhost is heard on [::1]:")) << output;
+    EXPECT_THAT(output, testing::HasSubstr("localhost is heard on 127.0.0.1:")) << output;
 }
 
 // The certificate that the README has a newcomer make, for the address and the name of the machine.
@@ -192,7 +276,8 @@ TEST(SocketHostTest, ACertificateForBothNamesWorksAndAFailedHandshakeIsLoggedWit
         EXPECT_EQ(event.kind, SocketEvent::Kind::Failed);
         EXPECT_THAT(event.data, testing::EndsWith(failure.client));
         EXPECT_TRUE(test::RunUntil([&] { return log.Contains(failure.server); })) << failure.url;
-        EXPECT_TRUE(log.Contains("[Server]The TLS handshake with 127.0.0.1:")) << failure.url;
+        EXPECT_TRUE(log.Contains("[Server]The TLS handshake with " + Resolve("localhost").front() + ":"))
+            << failure.url;
     }
 }
 
