@@ -70,19 +70,27 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 void PreferenceStore::Set(std::string_view key, Json value) {
     if (values_.Get(key) == value) return;
     values_[key] = std::move(value);
-    hasChanges_ = true;
+    hasChanges_ = isChangedSinceAttempt_ = true;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (values_.Erase(key)) hasChanges_ = true;
+    if (values_.Erase(key)) hasChanges_ = isChangedSinceAttempt_ = true;
 }
 
 void PreferenceStore::Save() {
     FinishWriting();
     if (!hasChanges_) return;
-    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    // Only what an attempt has just failed to write is due: trying it again keeps to the pace. Minimising takes the
+    // focus first, and each is a leaving.
+    if (!isChangedSinceAttempt_ && Time::UnscaledNow() < nextSaveTime_) return;
+    StartAttempt();
     hasChanges_ = false;
     Attempted(Write(write_, file_, values_.Dump(2)));
+}
+
+void PreferenceStore::StartAttempt() {
+    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    isChangedSinceAttempt_ = false;
 }
 
 bool PreferenceStore::IsWriting() const {
@@ -94,7 +102,7 @@ void PreferenceStore::SaveIfDue() {
     FinishWriting();
     // Also the pace of the attempts while saving fails, focused or not.
     if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;
-    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    StartAttempt();
     // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
     try {
         writing_ = std::async(std::launch::async, &PreferenceStore::Write, write_, file_, values_.Dump(2));
