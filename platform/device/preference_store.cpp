@@ -70,27 +70,24 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 void PreferenceStore::Set(std::string_view key, Json value) {
     if (values_.Get(key) == value) return;
     values_[key] = std::move(value);
-    hasChanges_ = isChangedSinceAttempt_ = true;
+    hasChanges_ = true;
+    wasLastTriedOnLeaving_ = false;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (values_.Erase(key)) hasChanges_ = isChangedSinceAttempt_ = true;
+    if (!values_.Erase(key)) return;
+    hasChanges_ = true;
+    wasLastTriedOnLeaving_ = false;
 }
 
 void PreferenceStore::Save() {
     FinishWriting();
-    if (!hasChanges_) return;
-    // Only what an attempt has just failed to write is due: trying it again keeps to the pace. Minimising takes the
-    // focus first, and each is a leaving.
-    if (!isChangedSinceAttempt_ && Time::UnscaledNow() < nextSaveTime_) return;
-    StartAttempt();
-    hasChanges_ = false;
-    Attempted(Write(write_, file_, values_.Dump(2)));
-}
-
-void PreferenceStore::StartAttempt() {
+    // Minimising takes the focus first, and each is a leaving: what the first failed to write is left to the pace.
+    if (!hasChanges_ || wasLastTriedOnLeaving_) return;
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
-    isChangedSinceAttempt_ = false;
+    hasChanges_ = false;
+    wasLastTriedOnLeaving_ = true;
+    Attempted(Write(write_, file_, values_.Dump(2)));
 }
 
 bool PreferenceStore::IsWriting() const {
@@ -102,7 +99,8 @@ void PreferenceStore::SaveIfDue() {
     FinishWriting();
     // Also the pace of the attempts while saving fails, focused or not.
     if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;
-    StartAttempt();
+    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    wasLastTriedOnLeaving_ = false;
     // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
     try {
         writing_ = std::async(std::launch::async, &PreferenceStore::Write, write_, file_, values_.Dump(2));

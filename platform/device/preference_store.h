@@ -17,7 +17,7 @@ namespace platform {
 // It saves by itself: at the end of a frame with changes, at most once a second, on another thread so that no frame
 // waits for the disk; and at once when the application pauses or loses the focus, and when the store is freed. A save
 // that fails is said once, with the file and the cause, and tried again at most once a second until it succeeds; a
-// pause or a lost focus with nothing changed since does not hurry that.
+// second leaving in a row with nothing changed, as a minimise after the loss of the focus, does not try it again.
 // Main thread only.
 class PreferenceStore final : public Object {
 public:
@@ -39,7 +39,8 @@ public:
     bool HasKey(std::string_view key) const { return values_.Find(key) != nullptr; }
     void DeleteKey(std::string_view key);
 
-    // Writes the changes out now, after a write in progress. A failure is reported as any other, and they stay due.
+    // Writes the changes out now, after a write in progress. A failure is reported as any other, and they stay due;
+    // unchanged, they are not tried again here but at the pace.
     void Save();
 
     // Whether a write is under way on the other thread.
@@ -55,8 +56,6 @@ private:
     void Load();
     void Set(std::string_view key, Json value);
     void SaveIfDue();
-    // Sets the pace from now on; the changes so far are those being written.
-    void StartAttempt();
     // Waits for the write in progress, if any, and takes its outcome.
     void FinishWriting();
     void Attempted(const std::string& error);
@@ -65,7 +64,7 @@ private:
     FileWriter write_;
     Json values_ = Json::Object();
     bool hasChanges_ = false;  // Due to be written: set until a write of them is under way, and again if it fails.
-    bool isChangedSinceAttempt_ = false;  // Changed since the last write was started.
+    bool wasLastTriedOnLeaving_ = false;  // What is due was last tried by `Save`, and failed.
     double nextSaveTime_ = 0;
     int failures_ = 0;                  // Since the last write that succeeded.
     std::future<std::string> writing_;  // Gives the error, or an empty text once written.

@@ -183,20 +183,29 @@ TEST(PreferenceStore, PausingOrLosingTheFocusWritesAtOnceAfterTheWriteInProgress
     }
 }
 
-// A window manager takes the focus, then minimises: two leavings, with nothing changed between them.
+// A window manager takes the focus, then minimises: two leavings, with nothing changed between them. The first tries
+// what is due even when the pace has just failed to write it.
 TEST(PreferenceStore, MinimisingWritesOnceWhetherTheSaveWorksOrFails) {
+    struct Case {
+        const char* name;
+        bool isFailing;
+        bool isTriedJustBefore;
+    };
+    const Case cases[] = {{"saving", false, false}, {"failing", true, false}, {"failing just before", true, true}};
     Disk disk;
     PreferenceStore store(disk.Writer());
     int level = 0;
-    for (const bool isFailing : {false, true}) {
+    for (const auto& [name, isFailing, isTriedJustBefore] : cases) {
         disk.SetFailing(isFailing);
         RunSecondsSettled(store, 1.1);
         store.SetInt("level", ++level);
+        for (const int tried = disk.Attempts(); isTriedJustBefore && disk.Attempts() == tried;)
+            RunSecondsSettled(store, 1.0 / kFramesPerSecond);
         const int before = disk.Attempts();
         Engine::SetFocused(false);
         Engine::SetPaused(true);
-        EXPECT_EQ(disk.Attempts() - before, 1) << isFailing;
-        EXPECT_EQ(disk.Levels().back(), level) << isFailing;
+        EXPECT_EQ(disk.Attempts() - before, 1) << name;
+        EXPECT_EQ(disk.Levels().back(), level) << name;
         Engine::SetPaused(false);
         Engine::SetFocused(true);
     }
