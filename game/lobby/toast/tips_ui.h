@@ -1,5 +1,5 @@
-// The toast: a short text that rises and goes by itself, above every screen. One shows at a time; a request meanwhile
-// is dropped.
+// The toast: a short text that rises and goes by itself, above every screen but the loading screen and the system's
+// windows. One shows at a time; a request meanwhile is dropped.
 #pragma once
 
 #include "framework/core/ui/screen_ctrl.h"
