@@ -8,7 +8,6 @@ could not be saved are each said on screen. Run it under xvfb-run, as root for t
 import ctypes
 import errno
 import json
-import os
 import re
 import signal
 import subprocess
