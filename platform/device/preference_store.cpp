@@ -71,17 +71,22 @@ void PreferenceStore::Set(std::string_view key, Json value) {
     if (values_.Get(key) == value) return;
     values_[key] = std::move(value);
     hasChanges_ = true;
+    wasLastTriedOnLeaving_ = false;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (values_.Erase(key)) hasChanges_ = true;
+    if (!values_.Erase(key)) return;
+    hasChanges_ = true;
+    wasLastTriedOnLeaving_ = false;
 }
 
 void PreferenceStore::Save() {
     FinishWriting();
-    if (!hasChanges_) return;
+    // Minimising takes the focus first, and each is a leaving: what the first failed to write is left to the pace.
+    if (!hasChanges_ || wasLastTriedOnLeaving_) return;
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
     hasChanges_ = false;
+    wasLastTriedOnLeaving_ = true;
     Attempted(Write(write_, file_, values_.Dump(2)));
 }
 
@@ -95,6 +100,7 @@ void PreferenceStore::SaveIfDue() {
     // Also the pace of the attempts while saving fails, focused or not.
     if (!hasChanges_ || Time::UnscaledNow() < nextSaveTime_) return;
     nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    wasLastTriedOnLeaving_ = false;
     // Writing waits for the disk, which can take longer than a frame: it happens on another thread.
     try {
         writing_ = std::async(std::launch::async, &PreferenceStore::Write, write_, file_, values_.Dump(2));

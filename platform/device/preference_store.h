@@ -16,7 +16,8 @@ namespace platform {
 
 // It saves by itself: at the end of a frame with changes, at most once a second, on another thread so that no frame
 // waits for the disk; and at once when the application pauses or loses the focus, and when the store is freed. A save
-// that fails is said once, with the file and the cause, and tried again at most once a second until it succeeds.
+// that fails is said once, with the file and the cause, and tried again at most once a second until it succeeds; a
+// second leaving in a row with nothing changed, as a minimise after the loss of the focus, does not try it again.
 // Main thread only.
 class PreferenceStore final : public Object {
 public:
@@ -38,7 +39,8 @@ public:
     bool HasKey(std::string_view key) const { return values_.Find(key) != nullptr; }
     void DeleteKey(std::string_view key);
 
-    // Writes the changes out now, after a write in progress. A failure is reported as any other, and they stay due.
+    // Writes the changes out now, after a write in progress. A failure is reported as any other, and they stay due;
+    // unchanged, they are not tried again here but at the pace.
     void Save();
 
     // Whether a write is under way on the other thread.
@@ -62,6 +64,7 @@ private:
     FileWriter write_;
     Json values_ = Json::Object();
     bool hasChanges_ = false;  // Due to be written: set until a write of them is under way, and again if it fails.
+    bool wasLastTriedOnLeaving_ = false;  // What is due was last tried by `Save`, and failed.
     double nextSaveTime_ = 0;
     int failures_ = 0;                  // Since the last write that succeeded.
     std::future<std::string> writing_;  // Gives the error, or an empty text once written.

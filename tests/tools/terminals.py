@@ -1,4 +1,5 @@
-"""What the driver and the layout previewer print as they end. ctest runs it once they are built.
+"""What the driver and the layout previewer print as they end, and the status they end with. ctest runs it once
+they are built.
 
     terminals.py TARVOK_DRIVE TARVOK_PREVIEW
 """
@@ -46,6 +47,16 @@ def check_script(driver):
     expect(result.returncode == 0 and result.stdout == "Level 1 won\n", "A won level is not said so", result)
 
 
+def check_lost_save(driver, scratch):
+    """Preferences that can't be written up to the end of the run make it a failure."""
+    folder = scratch / "unwritable"
+    # Nothing can replace the file: each save fails.
+    (folder / "preferences.json.new").mkdir(parents=True)
+    result = run([driver, "--data-dir", folder, "-"], input="wait MainUI\n")
+    expect(result.returncode == 1 and "The last changes to the preferences are lost" in result.stderr,
+           "A run whose last preferences were lost did not end with a failure", result)
+
+
 def check_preview(preview, scratch):
     result = run([preview, "--help"])
     expect("layout's file in assets/ui" in result.stdout, "The previewer's help does not say what PACKAGE is", result)
@@ -61,6 +72,7 @@ def main(driver, preview):
         check_gallery(driver, scratch)
         check_monkey(driver)
         check_script(driver)
+        check_lost_save(driver, scratch)
         check_preview(preview, scratch)
 
 

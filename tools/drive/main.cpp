@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/base/time.h"
+#include "platform/device/preference_store.h"
 #include "platform/net/network.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery/gallery.h"
@@ -84,7 +85,9 @@ int main(int argc, char** argv) {
         const auto status = desktop::ParseCommandLine(argc, argv, "Plays Tarvok without a window, by real touches.",
                                                       job.options.launch, [&](CLI::App& app) { AddOptions(app, job); });
         if (status) return *status;
-        return Run(job) ? 0 : 1;
+        const bool isDone = Run(job);
+        // What was not saved has been said, with its cause, as the store was freed.
+        return isDone && !platform::PreferenceStore::WereChangesLost() ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "tarvok-drive: " << error.what() << '\n';
         return 1;

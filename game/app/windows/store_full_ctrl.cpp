@@ -3,24 +3,20 @@
 #include "framework/core/app/app_global.h"
 #include "framework/core/messages/app_msg.h"
 #include "framework/core/module/module_mgr.h"
+#include "framework/core/ui/ui_mgr.h"
 #include "framework/net/socket/ws_net_mgr.h"
 #include "game/app/common/common_global.h"
+#include "game/lobby/toast/tips_ui.h"
 #include "game/protocol/login_messages.h"
 #include "game/protocol/ws_net_msg.h"
-#include "platform/base/time.h"
 
 namespace tarvok {
-namespace {
-
-// Seconds of real time before a refused save is told again.
-constexpr double kTipRepeatSeconds = 30;
-
-}  // namespace
 
 StoreFullCtrl& StoreFullCtrl::Instance() { return GetCtrl<StoreFullCtrl>(); }
 
 void StoreFullCtrl::AddListener() {
     Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_StoreFull, Bind(this, &StoreFullCtrl::OnStoreFull));
+    Listen(AppDispatcher::Instance(), AppMsg::UIEvent_UIClose, Bind(this, &StoreFullCtrl::OnScreenClosed));
 }
 
 void StoreFullCtrl::AddServerListener() { ListenServer<S2C_reg_login>(Bind(this, &StoreFullCtrl::OnLoginResp)); }
@@ -42,11 +38,20 @@ void StoreFullCtrl::OnStoreFull(const Payload& payload) {
     folder = refusal.folder;
     // Before the game starts, the refused login says it over the reconnect window.
     if (!AppGlobal::IsGameStart || refusal.type == WSNetMsg::S2C_heartbeat) return;
-    const double now = platform::Time::UnscaledNow();
-    if (hasShownTip && now - lastTipTime < kTipRepeatSeconds) return;
-    hasShownTip = true;
-    lastTipTime = now;
-    CommonGlobal::Instance().ShowTips(NotSaved());
+    TellNotSaved();
+}
+
+void StoreFullCtrl::TellNotSaved() {
+    const auto* shown = dynamic_cast<const TipsUI*>(UIMgr::Instance().GetDynamicUI("TipsUI"));
+    // The same words still on screen already say it.
+    if (shown && shown->Content() == NotSaved()) return;
+    // Another tip on screen would drop this one: it follows once that has gone.
+    isTipWaiting = shown != nullptr;
+    if (!isTipWaiting) CommonGlobal::Instance().ShowTips(NotSaved());
+}
+
+void StoreFullCtrl::OnScreenClosed(const Payload& screen) {
+    if (isTipWaiting && screen.TryAs<TipsUI>()) TellNotSaved();
 }
 
 }  // namespace tarvok

@@ -1,7 +1,7 @@
 // Tells the player when the server could not save because its disk is full, and never as a lost connection: over the
-// reconnect window when the login itself was refused, and as a tip when something played was not saved. A tip is not
-// shown again within a short while, however many saves are refused meanwhile. A refused heartbeat loses nothing of
-// the player's, and shows nothing.
+// reconnect window when the login itself was refused, and as a tip above every screen for each thing played that was
+// not saved. A refusal while that tip is still on screen is told by it; one while another tip shows, once that has
+// gone. A refused heartbeat loses nothing of the player's, and shows nothing.
 #pragma once
 
 #include <string>
@@ -29,11 +29,12 @@ private:
 
     void OnStoreFull(const Payload& refusal);
     void OnLoginResp(const S2C_reg_login& message);
+    void TellNotSaved();
+    void OnScreenClosed(const Payload& screen);
 
     std::string folder;  // Empty when the server did not name it.
     bool isLoginRefused = false;
-    double lastTipTime = 0;
-    bool hasShownTip = false;
+    bool isTipWaiting = false;  // For another tip to go.
 };
 
 }  // namespace tarvok

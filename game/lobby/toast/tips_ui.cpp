@@ -6,10 +6,12 @@
 namespace tarvok {
 
 void TipsUI::SetUIInfo(UIInfo& info) {
-    info = {.packageName = "C505_tips", .assetName = "com_tips", .layerType = UILayerType::Highest};
+    info = {.packageName = "C505_tips", .assetName = "com_tips", .layerType = UILayerType::Tips};
 }
 
 void TipsUI::OnOpen(const Payload& args) { SetTipsContent(args.IsText() ? args.AsText() : ""); }
+
+std::string_view TipsUI::Content() const { return text_content ? std::string_view(text_content->Text()) : ""; }
 
 void TipsUI::SetTipsContent(std::string_view content) {
     if (!text_content) return;

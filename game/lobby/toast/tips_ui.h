@@ -1,4 +1,5 @@
-// The toast: a short text that rises and goes by itself. One shows at a time; a request meanwhile is dropped.
+// The toast: a short text that rises and goes by itself, above every screen but the loading screen and the system's
+// windows. One shows at a time; a request meanwhile is dropped.
 #pragma once
 
 #include "framework/core/ui/screen_ctrl.h"
@@ -11,6 +12,7 @@ public:
     explicit TipsUI(BaseUICtrl& ctrl) : TypedUI(ctrl, "TipsUI") {}
 
     void SetTipsContent(std::string_view content);
+    std::string_view Content() const;
 
 protected:
     void SetUIInfo(UIInfo& info) override;

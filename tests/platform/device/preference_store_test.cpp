@@ -94,17 +94,43 @@ std::jthread LetGoSoon(Disk& disk) {
     });
 }
 
-// The writes tried in `seconds` of frames that each change the level, focused and then not, are within the bounds.
-void ExpectWritesFocusedOrNot(PreferenceStore& store, const Disk& disk, int& level, double seconds,
-                              std::pair<int, int> bounds) {
+constexpr int kFramesPerSecond = 60;
+
+// Plays `seconds` of frames that each change the level, focused and then not, and gives the levels written in each.
+// The focus is lost after the last frame of the first stretch, so the second begins with the leaving write.
+std::pair<std::vector<int>, std::vector<int>> PlayFocusedThenNot(PreferenceStore& store, const Disk& disk, int& level,
+                                                                 double seconds) {
     const auto change = [&] { store.SetInt("level", ++level); };
+    std::vector<int> stretches[2];
     for (const bool isFocused : {true, false}) {
+        const size_t before = disk.Levels().size();
         Engine::SetFocused(isFocused);
-        const int before = disk.Attempts();
         RunSecondsSettled(store, seconds, change);
-        EXPECT_THAT(disk.Attempts() - before, testing::AllOf(testing::Ge(bounds.first), testing::Le(bounds.second)))
-            << isFocused;
+        const std::vector<int> written = disk.Levels();
+        stretches[isFocused ? 0 : 1].assign(written.begin() + static_cast<std::ptrdiff_t>(before), written.end());
     }
+    return {stretches[0], stretches[1]};
+}
+
+// Frames pass between the writes of one stretch, at least a second's, and no more than a frame over a second's.
+void ExpectOnceASecond(const std::vector<int>& levels, const char* stretch) {
+    for (size_t i = 1; i < levels.size(); ++i) {
+        EXPECT_THAT(levels[i] - levels[i - 1],
+                    testing::AllOf(testing::Ge(kFramesPerSecond), testing::Le(kFramesPerSecond + 1)))
+            << stretch << " write " << i;
+    }
+}
+
+// Writes once a second whether focused or not, and at once as the focus goes: that leaving write, which holds what
+// was changed until then, sets the pace of those that follow.
+void ExpectPaceFocusedOrNot(PreferenceStore& store, const Disk& disk, int& level, double seconds) {
+    const int levelOnLeaving = level + std::lround(seconds * kFramesPerSecond);
+    const auto [focused, unfocused] = PlayFocusedThenNot(store, disk, level, seconds);
+    EXPECT_GE(focused.size(), static_cast<size_t>(seconds) - 1);
+    ExpectOnceASecond(focused, "focused");
+    ASSERT_EQ(unfocused.size(), static_cast<size_t>(seconds) + 1);
+    EXPECT_EQ(unfocused.front(), levelOnLeaving);
+    ExpectOnceASecond(unfocused, "unfocused");
 }
 
 TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
@@ -118,7 +144,7 @@ TEST(PreferenceStore, SavesByItselfAtMostOnceASecondFocusedOrNot) {
 
         // The game plays on without the focus, changing something in every frame.
         int level = 3;
-        ExpectWritesFocusedOrNot(store, disk, level, 3, {2, 4});
+        ExpectPaceFocusedOrNot(store, disk, level, 3.5);
         Engine::SetFocused(true);
         RunSecondsSettled(store, 1.1);
         EXPECT_EQ(PreferenceStore().GetInt("level"), level);
@@ -157,6 +183,35 @@ TEST(PreferenceStore, PausingOrLosingTheFocusWritesAtOnceAfterTheWriteInProgress
     }
 }
 
+// A window manager takes the focus, then minimises: two leavings, with nothing changed between them. The first tries
+// what is due even when the pace has just failed to write it.
+TEST(PreferenceStore, MinimisingWritesOnceWhetherTheSaveWorksOrFails) {
+    struct Case {
+        const char* name;
+        bool isFailing;
+        bool isTriedJustBefore;
+    };
+    const Case cases[] = {{"saving", false, false}, {"failing", true, false}, {"failing just before", true, true}};
+    Disk disk;
+    PreferenceStore store(disk.Writer());
+    int level = 0;
+    for (const auto& [name, isFailing, isTriedJustBefore] : cases) {
+        disk.SetFailing(isFailing);
+        RunSecondsSettled(store, 1.1);
+        store.SetInt("level", ++level);
+        for (const int tried = disk.Attempts(); isTriedJustBefore && disk.Attempts() == tried;)
+            RunSecondsSettled(store, 1.0 / kFramesPerSecond);
+        const int before = disk.Attempts();
+        Engine::SetFocused(false);
+        Engine::SetPaused(true);
+        EXPECT_EQ(disk.Attempts() - before, 1) << name;
+        EXPECT_EQ(disk.Levels().back(), level) << name;
+        Engine::SetPaused(false);
+        Engine::SetFocused(true);
+    }
+    disk.SetFailing(false);
+}
+
 TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceeds) {
     Disk disk;
     PreferenceStore store(disk.Writer());
@@ -165,7 +220,7 @@ TEST(PreferenceStore, AFailingSaveIsSaidOnceAndTriedAgainEachSecondTillItSucceed
     disk.SetFailing(true);
     const test::LogCapture log;
     int level = 1;
-    ExpectWritesFocusedOrNot(store, disk, level, 5, {3, 7});
+    ExpectPaceFocusedOrNot(store, disk, level, 5.5);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(StoreFile().string()),
                                                                   testing::HasSubstr("No space left on device"))));
     EXPECT_EQ(PreferenceStore().GetInt("level"), 1);
