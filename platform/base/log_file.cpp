@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 
@@ -23,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kRememberedLines = 8;
 // A longer line is cut, so that no file outgrows the cap by much.
 constexpr std::size_t kMaxLineBytes = 16 * 1024;
+constexpr int64_t kRepeatMilliseconds = LogFile::kRepeatSeconds * 1000;
 
 std::string LocalTime(int64_t unixSeconds, const char* form) {
     const std::time_t local = unixSeconds + WallClock::UtcOffsetSeconds(unixSeconds);
@@ -33,20 +33,7 @@ std::string LocalTime(int64_t unixSeconds, const char* form) {
 }
 
 std::string Stamp(int64_t unixSeconds) { return LocalTime(unixSeconds, "%Y-%m-%d %H:%M:%S"); }
-
-// The kind, text and trace, with each run of digits as one '0'.
-std::string KeyOf(const LogLine& line) {
-    std::string key(1, line.IsFailure() ? 'E' : 'W');
-    for (const std::string_view part : {line.text, line.trace}) {
-        key += '\n';
-        for (const char c : part) {
-            const bool isDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-            if (!isDigit) key += c;
-            if (isDigit && key.back() != '0') key += '0';
-        }
-    }
-    return key;
-}
+std::string TimeOfDay(int64_t unixSeconds) { return LocalTime(unixSeconds, "%H:%M:%S"); }
 
 std::string Entry(int64_t moment, std::string_view head, std::string_view note, std::string_view trace) {
     std::string text = Format("{0} {1}{2}\n", Stamp(moment), head, note);
@@ -69,57 +56,53 @@ LogFile::LogFile(const fs::path& folder, std::string_view name) {
 LogFile::~LogFile() {
     Log::RemoveListener(Bind(this, &LogFile::OnLine));
     const std::lock_guard lock(mutex_);
-    WriteCountsOlderThan(INT64_MAX);
+    WriteCountsQuietSince(INT64_MAX, {WallClock::UnixSeconds(), SteadyClock::Milliseconds()});
     if (descriptor_ >= 0) close(descriptor_);
 }
 
 void LogFile::OnLine(const LogLine& line) {
     if (line.kind == LogKind::Info) return;
-    const int64_t now = WallClock::UnixSeconds();
-    const std::string head = Format("{0}: {1}", line.IsFailure() ? "error" : "warning", line.text);
-    std::string key = KeyOf(line);
+    const Moment now{WallClock::UnixSeconds(), SteadyClock::Milliseconds()};
+    std::string head = Format("{0}: {1}", line.IsFailure() ? "error" : "warning", line.text);
 
     const std::lock_guard lock(mutex_);
-    WriteCountsOlderThan(now - kRepeatSeconds);
-    const auto found = std::ranges::find(recent_, key, &Recent::key);
-    if (found != recent_.end() && now - found->lastAt < kRepeatSeconds) {
+    WriteCountsQuietSince(now.steady - kRepeatMilliseconds, now);
+    const auto found = std::ranges::find_if(
+        recent_, [&](const Recent& recent) { return recent.head == head && recent.trace == line.trace; });
+    if (found != recent_.end() && now.steady - found->lastAt.steady < kRepeatMilliseconds) {
         std::rotate(recent_.begin(), found, found + 1);
         Recent& recent = recent_.front();
-        if (recent.head != head || recent.trace != line.trace) {
-            recent.isExact = false;
-            recent.head = head;
-            recent.trace = line.trace;
-        }
         ++recent.count;
         recent.lastAt = now;
-        if (now - recent.writtenAt >= kRepeatSeconds) WriteCount(recent);
+        if (now.steady - recent.writtenAt.steady >= kRepeatMilliseconds) WriteCount(recent, now);
         return;
     }
 
     if (found != recent_.end()) recent_.erase(found);
     if (recent_.size() == kRememberedLines) {
-        WriteCount(recent_.back());
+        WriteCount(recent_.back(), now);
         recent_.pop_back();
     }
-    recent_.insert(recent_.begin(), Recent{std::move(key), head, std::string(line.trace), now, now});
-    Append(Entry(now, head, "", line.trace));
+    Append(Entry(now.unixSeconds, head, "", line.trace));
+    recent_.insert(recent_.begin(), Recent{std::move(head), std::string(line.trace), now, now});
 }
 
-void LogFile::WriteCount(Recent& recent) {
+// Stamped with the time it is written, so that the file stays in order of time.
+void LogFile::WriteCount(Recent& recent, const Moment& now) {
     if (recent.count == 0) return;
     const std::string times = recent.count == 1 ? "once" : Format("{0} times", recent.count);
-    const std::string note = Format(" (repeated {0} since {1}{2})", times, LocalTime(recent.writtenAt, "%H:%M:%S"),
-                                    recent.isExact ? "" : ", with other numbers");
-    Append(Entry(recent.lastAt, recent.head, note, recent.trace));
+    std::string note = Format(" (repeated {0} since {1}", times, TimeOfDay(recent.writtenAt.unixSeconds));
+    if (recent.lastAt.unixSeconds != now.unixSeconds)
+        note += ", the last time at " + TimeOfDay(recent.lastAt.unixSeconds);
+    Append(Entry(now.unixSeconds, recent.head, note + ")", recent.trace));
     recent.count = 0;
-    recent.isExact = true;
-    recent.writtenAt = recent.lastAt;
+    recent.writtenAt = now;
 }
 
-void LogFile::WriteCountsOlderThan(int64_t moment) {
-    // The oldest first, so that the file stays in order of time.
+void LogFile::WriteCountsQuietSince(int64_t steady, const Moment& now) {
+    // The oldest first.
     for (auto recent = recent_.rbegin(); recent != recent_.rend(); ++recent) {
-        if (recent->lastAt <= moment) WriteCount(*recent);
+        if (recent->lastAt.steady <= steady) WriteCount(*recent, now);
     }
 }
 

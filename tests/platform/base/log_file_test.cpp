@@ -36,6 +36,12 @@ std::string Word(int number) {
     return word;
 }
 
+// Time passing for the repeats, and for the stamps.
+void Wait(int64_t seconds) {
+    WallClock::Shift(seconds);
+    SteadyClock::Shift(seconds);
+}
+
 TEST(LogFile, RollsOverAtItsCapAndKeepsTheNewestLinesInFiveFiles) {
     const TempFolder folder;
     const std::string filler(1000, 'x');
@@ -97,13 +103,12 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
             Log::Warning("Closed with code 1006");
         }
         Log::Warning("Dropped frame 12");
-        Log::Warning("Dropped frame 345");
         for (int time = 0; time < 3; ++time) Log::Write(LogKind::Exception, "thrown", "a hook");
-        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Wait(LogFile::kRepeatSeconds / 2);
         Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
-        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Wait(LogFile::kRepeatSeconds / 2);
         Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
-        Log::Warning("Dropped frame 6");
+        Log::Warning("Dropped frame 12");
     }
 
     EXPECT_THAT(
@@ -113,14 +118,90 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
                     "2026-06-15 12:00:00 warning: Dropped frame 12",       //
                     "2026-06-15 12:00:00 error: thrown", "    in a hook",
                     // Those that stopped coming, once a minute has gone, the oldest first.
-                    "2026-06-15 12:00:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00)",
-                    "2026-06-15 12:00:00 warning: Dropped frame 345 (repeated once since 12:00:00, with other numbers)",
-                    "2026-06-15 12:00:00 error: thrown (repeated 2 times since 12:00:00)", "    in a hook",
+                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00, the last "
+                    "time at 12:00:00)",
+                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00, the last time at 12:00:00)",
+                    "    in a hook",
                     // One that goes on, once a minute.
                     "2026-06-15 12:01:00 warning: Cannot connect to ws://127.0.0.1:1/: refused (repeated 31 times "
                     "since 12:00:00)",
                     // After a minute of quiet, a line is new again.
-                    "2026-06-15 12:01:00 warning: Dropped frame 6", ""));
+                    "2026-06-15 12:01:00 warning: Dropped frame 12", ""));
+}
+
+TEST(LogFile, WritesEachLineWithAnotherNameAddressOrNumber) {
+    const TempFolder folder;
+    {
+        const LogFile file(folder.Path(), "server");
+        for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+            for (int frame = 0; frame < 3; ++frame) Log::Warning("[Server]Dropped an unreadable frame");
+            Log::Warning(Format("[Server]Closed the connection of {0}:41000 after 3 frames", address));
+        }
+        for (const char* picture : {"bg_1", "bg_2", "bg_3"}) Log::Error(Format("Cannot load {0}.png", picture));
+        for (const int code : {1006, 1008}) Log::Warning(Format("Closed with code {0}", code));
+    }
+    EXPECT_THAT(Lines(folder.Path() / "server.log"),
+                ElementsAre("2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.2:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.3:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.4:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 error: Cannot load bg_1.png",
+                            "2026-06-15 12:00:00 error: Cannot load bg_2.png",
+                            "2026-06-15 12:00:00 error: Cannot load bg_3.png",
+                            "2026-06-15 12:00:00 warning: Closed with code 1006",
+                            "2026-06-15 12:00:00 warning: Closed with code 1008",
+                            "2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame (repeated 8 times since "
+                            "12:00:00)",
+                            ""));
+}
+
+TEST(LogFile, KeepsTheFileInOrderOfTime) {
+    const TempFolder folder;
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("again");
+        Wait(10);
+        Log::Warning("again");
+        Wait(10);
+        // Enough other lines to push the first one out of those watched.
+        for (const char* other : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) {
+            Log::Warning(other);
+        }
+    }
+    EXPECT_THAT(Lines(folder.Path() / "game.log"),
+                ElementsAre("2026-06-15 12:00:00 warning: again", "2026-06-15 12:00:20 warning: one",
+                            "2026-06-15 12:00:20 warning: two", "2026-06-15 12:00:20 warning: three",
+                            "2026-06-15 12:00:20 warning: four", "2026-06-15 12:00:20 warning: five",
+                            "2026-06-15 12:00:20 warning: six", "2026-06-15 12:00:20 warning: seven",
+                            "2026-06-15 12:00:20 warning: again (repeated once since 12:00:00, the last time at "
+                            "12:00:10)",
+                            "2026-06-15 12:00:20 warning: eight", ""));
+}
+
+TEST(LogFile, TimesTheRepeatsOnTheSteadyClockWhateverTheDateDoes) {
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("again");
+        WallClock::Shift(-3600);  // The date set back an hour.
+        SteadyClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("again");
+        SteadyClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("again");
+        EXPECT_THAT(Lines(path),
+                    ElementsAre("2026-06-15 12:00:00 warning: again",
+                                "2026-06-15 11:00:00 warning: again (repeated 2 times since 12:00:00)", ""));
+
+        WallClock::Shift(2 * 3600);  // And on by two hours, while no time passes.
+        Log::Warning("again");
+    }
+    EXPECT_THAT(Lines(path), ElementsAre("2026-06-15 12:00:00 warning: again",
+                                         "2026-06-15 11:00:00 warning: again (repeated 2 times since 12:00:00)",
+                                         "2026-06-15 13:00:00 warning: again (repeated once since 11:00:00)", ""));
 }
 
 TEST(LogFile, KeepsALaterLineAfterAFloodOfOne) {
