@@ -23,6 +23,8 @@ constexpr std::size_t kRememberedLines = 8;
 // A longer line is cut, so that no file outgrows the cap by much.
 constexpr std::size_t kMaxLineBytes = 16 * 1024;
 constexpr int64_t kRepeatMilliseconds = LogFile::kRepeatSeconds * 1000;
+// What a file that cannot move along keeps of its newest lines when it reaches its cap.
+constexpr std::size_t kKeptBytes = LogFile::kMaxBytes / 2;
 
 std::string LocalTime(int64_t unixSeconds, const char* form) {
     const std::time_t local = unixSeconds + WallClock::UtcOffsetSeconds(unixSeconds);
@@ -57,7 +59,7 @@ LogFile::~LogFile() {
     Log::RemoveListener(Bind(this, &LogFile::OnLine));
     const std::lock_guard lock(mutex_);
     WriteCountsQuietSince(INT64_MAX, {WallClock::UnixSeconds(), SteadyClock::Milliseconds()});
-    if (descriptor_ >= 0) close(descriptor_);
+    Close();
 }
 
 void LogFile::OnLine(const LogLine& line) {
@@ -112,8 +114,8 @@ void LogFile::Append(std::string text) {
         text += " [the rest of this line is left out]\n";
     }
     if (lostLines_ > 0) {
-        text = Format("{0} warning: {1} lines were left out of this log: {2}\n", Stamp(WallClock::UnixSeconds()),
-                      lostLines_, failure_) +
+        const std::string lost = lostLines_ == 1 ? "1 line was" : Format("{0} lines were", lostLines_);
+        text = Format("{0} warning: {1} left out of this log: {2}\n", Stamp(WallClock::UnixSeconds()), lost, failure_) +
                text;
     }
     if (!Put(text)) {
@@ -125,39 +127,92 @@ void LogFile::Append(std::string text) {
 }
 
 bool LogFile::Put(std::string_view text) {
-    if (descriptor_ >= 0 && size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
     if (descriptor_ < 0) {
         if (const int error = Open()) {
             Fail("open", error);
             return false;
         }
     }
-    while (!text.empty()) {
-        const ssize_t count = write(descriptor_, text.data(), text.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            Fail("write", count < 0 ? errno : ENOSPC);
-            close(descriptor_);
-            descriptor_ = -1;
-            return false;
-        }
-        size_ += static_cast<std::size_t>(count);
-        text.remove_prefix(static_cast<std::size_t>(count));
+    // Checked on a file opened again after a failed write too, so that it keeps its cap.
+    if (size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
+    if (const int error = Write(text)) {
+        Fail("write", error);
+        Close();
+        return false;
     }
     return true;
 }
 
-// The open file moves along with its name, so nothing is lost if a step fails: the line waits for the next try.
+// Gives 0, or the errno of the failure.
+int LogFile::Write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = write(descriptor_, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count < 0 ? errno : ENOSPC;
+        size_ += static_cast<std::size_t>(count);
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
+}
+
+// The files move up by one age into the first free one, or over the oldest, so that no file moves twice for one
+// new file, and a rollover that stopped half way is finished by the next. A folder in the way is left alone: the
+// file below it is dropped in its stead. Where the open file itself cannot move, it keeps its newest lines.
 bool LogFile::RollOver() {
-    for (int age = kKeptFiles - 2; age >= 0; --age) {
-        if (rename(files_[age].c_str(), files_[age + 1].c_str()) == 0) continue;
-        const int error = errno;
-        if (error == ENOENT) continue;
-        Fail("move along", error);
+    int into = kKeptFiles - 1;
+    int failedAge = -1;
+    int failure = 0;
+    for (int age = 1; age < kKeptFiles; ++age) {
+        struct stat status {};
+        if (lstat(files_[age].c_str(), &status) != 0) {
+            into = age;
+            break;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            into = age - 1;
+            failedAge = into;
+            failure = EISDIR;
+            break;
+        }
+    }
+    int moved = into;
+    for (; moved > 0; --moved) {
+        if (rename(files_[moved - 1].c_str(), files_[moved].c_str()) == 0 || errno == ENOENT) continue;
+        if (failedAge < 0) {
+            failedAge = moved - 1;
+            failure = errno;
+        }
+        break;
+    }
+    SayRollOverFailure(failedAge, failure);
+    if (moved > 0 || into == 0) return KeepNewestLines();
+
+    Close();
+    if (const int error = Open()) {
+        Fail("open", error);
         return false;
     }
-    close(descriptor_);
-    descriptor_ = -1;
+    return true;
+}
+
+// Keeps the newest lines of the open file in place of all of them, from the first whole line.
+bool LogFile::KeepNewestLines() {
+    std::string kept(std::min(size_, kKeptBytes), '\0');
+    const ssize_t count = pread(descriptor_, kept.data(), kept.size(), static_cast<off_t>(size_ - kept.size()));
+    if (count < 0 || ftruncate(descriptor_, 0) != 0) {
+        Fail("write", errno);
+        Close();
+        return false;
+    }
+    kept.resize(static_cast<std::size_t>(count));
+    const std::size_t lineEnd = kept.find('\n');
+    kept.erase(0, lineEnd == std::string::npos ? kept.size() : lineEnd + 1);
+    size_ = 0;
+    if (const int error = Write(kept)) {
+        Fail("write", error);
+        Close();
+        return false;
+    }
     return true;
 }
 
@@ -176,6 +231,11 @@ int LogFile::Open() {
     return 0;
 }
 
+void LogFile::Close() {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+}
+
 // Said once on the terminal, until the file can be written again; the file itself then says how much is missing.
 void LogFile::Fail(std::string_view action, int error) {
     const bool isNew = failure_.empty();
@@ -183,6 +243,19 @@ void LogFile::Fail(std::string_view action, int error) {
     if (!isNew) return;
     Log::Error(Format("Cannot {0} the log file {1}: {2}; its lines are left out until it can be written", action,
                       Path().string(), failure_));
+}
+
+// Said once on the terminal for each file that cannot move and cause, until a rollover goes through.
+void LogFile::SayRollOverFailure(int age, int error) {
+    if (age < 0) {
+        rollOverFailure_.clear();
+        return;
+    }
+    std::string failure = Format("Cannot move the log file {0} to {1}: {2}; the oldest lines are dropped instead",
+                                 files_[age].string(), files_[age + 1].string(), SystemReason(error));
+    if (failure == rollOverFailure_) return;
+    Log::Error(failure);
+    rollOverFailure_ = std::move(failure);
 }
 
 }  // namespace platform

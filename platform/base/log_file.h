@@ -1,7 +1,8 @@
 // Keeps what the log always writes (warnings and failures) in a file of the data folder, run after run. At its cap
 // the file moves along to `name`.1.log, the older ones to `name`.2.log and on, the oldest is dropped and a new file
-// begins: the newest lines are kept, in a few files of a known size. A line that comes again soon, exactly the same,
-// is counted rather than written again; a line with another name or number is written.
+// begins: the newest lines are kept, in a few files of a known size. Where a step of that fails, an older file is
+// dropped sooner, or the file keeps only its newest lines, and it goes on. A line that comes again soon, exactly the
+// same, is counted rather than written again; a line with another name or number is written.
 #pragma once
 
 #include <array>
@@ -55,9 +56,13 @@ private:
     void WriteCountsQuietSince(int64_t steady, const Moment& now);
     void Append(std::string text);
     bool Put(std::string_view text);
+    int Write(std::string_view text);
     bool RollOver();
+    bool KeepNewestLines();
     int Open();
+    void Close();
     void Fail(std::string_view action, int error);
+    void SayRollOverFailure(int age, int error);
 
     std::array<std::filesystem::path, kKeptFiles> files_;
     std::mutex mutex_;
@@ -67,6 +72,8 @@ private:
     // While the file cannot be written: why, and how many lines were left out.
     std::string failure_;
     int lostLines_ = 0;
+    // What the last rollover could not do, said once on the terminal; empty once one goes through.
+    std::string rollOverFailure_;
 };
 
 }  // namespace platform
