@@ -135,24 +135,19 @@ bool LogFile::Put(std::string_view text) {
     }
     // Checked on a file opened again after a failed write too, so that it keeps its cap.
     if (size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
-    if (const int error = Write(text)) {
-        Fail("write", error);
-        Close();
-        return false;
-    }
-    return true;
+    return Write(text);
 }
 
-// Gives 0, or the errno of the failure.
-int LogFile::Write(std::string_view text) {
+// Closes the file when it fails, so that the next line opens it again.
+bool LogFile::Write(std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = write(descriptor_, text.data(), text.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return count < 0 ? errno : ENOSPC;
+        if (count <= 0) return FailToWrite(count < 0 ? errno : ENOSPC);
         size_ += static_cast<std::size_t>(count);
         text.remove_prefix(static_cast<std::size_t>(count));
     }
-    return 0;
+    return true;
 }
 
 // The files move up by one age into the first free one, or over the oldest, so that no file moves twice for one
@@ -199,21 +194,12 @@ bool LogFile::RollOver() {
 bool LogFile::KeepNewestLines() {
     std::string kept(std::min(size_, kKeptBytes), '\0');
     const ssize_t count = pread(descriptor_, kept.data(), kept.size(), static_cast<off_t>(size_ - kept.size()));
-    if (count < 0 || ftruncate(descriptor_, 0) != 0) {
-        Fail("write", errno);
-        Close();
-        return false;
-    }
+    if (count < 0 || ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
     kept.resize(static_cast<std::size_t>(count));
     const std::size_t lineEnd = kept.find('\n');
     kept.erase(0, lineEnd == std::string::npos ? kept.size() : lineEnd + 1);
     size_ = 0;
-    if (const int error = Write(kept)) {
-        Fail("write", error);
-        Close();
-        return false;
-    }
-    return true;
+    return Write(kept);
 }
 
 // Gives 0, or the errno of the failure.
@@ -234,6 +220,12 @@ int LogFile::Open() {
 void LogFile::Close() {
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = -1;
+}
+
+bool LogFile::FailToWrite(int error) {
+    Fail("write", error);
+    Close();
+    return false;
 }
 
 // Said once on the terminal, until the file can be written again; the file itself then says how much is missing.

@@ -56,11 +56,13 @@ private:
     void WriteCountsQuietSince(int64_t steady, const Moment& now);
     void Append(std::string text);
     bool Put(std::string_view text);
-    int Write(std::string_view text);
+    bool Write(std::string_view text);
     bool RollOver();
     bool KeepNewestLines();
     int Open();
     void Close();
+    // Gives false.
+    bool FailToWrite(int error);
     void Fail(std::string_view action, int error);
     void SayRollOverFailure(int age, int error);
 
