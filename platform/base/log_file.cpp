@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 
@@ -23,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kRememberedLines = 8;
 // A longer line is cut, so that no file outgrows the cap by much.
 constexpr std::size_t kMaxLineBytes = 16 * 1024;
+constexpr int64_t kRepeatMilliseconds = LogFile::kRepeatSeconds * 1000;
+// What a file that cannot move along keeps of its newest lines when it reaches its cap.
+constexpr std::size_t kKeptBytes = LogFile::kMaxBytes / 2;
 
 std::string LocalTime(int64_t unixSeconds, const char* form) {
     const std::time_t local = unixSeconds + WallClock::UtcOffsetSeconds(unixSeconds);
@@ -33,20 +35,7 @@ std::string LocalTime(int64_t unixSeconds, const char* form) {
 }
 
 std::string Stamp(int64_t unixSeconds) { return LocalTime(unixSeconds, "%Y-%m-%d %H:%M:%S"); }
-
-// The kind, text and trace, with each run of digits as one '0'.
-std::string KeyOf(const LogLine& line) {
-    std::string key(1, line.IsFailure() ? 'E' : 'W');
-    for (const std::string_view part : {line.text, line.trace}) {
-        key += '\n';
-        for (const char c : part) {
-            const bool isDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-            if (!isDigit) key += c;
-            if (isDigit && key.back() != '0') key += '0';
-        }
-    }
-    return key;
-}
+std::string TimeOfDay(int64_t unixSeconds) { return LocalTime(unixSeconds, "%H:%M:%S"); }
 
 std::string Entry(int64_t moment, std::string_view head, std::string_view note, std::string_view trace) {
     std::string text = Format("{0} {1}{2}\n", Stamp(moment), head, note);
@@ -69,57 +58,53 @@ LogFile::LogFile(const fs::path& folder, std::string_view name) {
 LogFile::~LogFile() {
     Log::RemoveListener(Bind(this, &LogFile::OnLine));
     const std::lock_guard lock(mutex_);
-    WriteCountsOlderThan(INT64_MAX);
-    if (descriptor_ >= 0) close(descriptor_);
+    WriteCountsQuietSince(INT64_MAX, {WallClock::UnixSeconds(), SteadyClock::Milliseconds()});
+    Close();
 }
 
 void LogFile::OnLine(const LogLine& line) {
     if (line.kind == LogKind::Info) return;
-    const int64_t now = WallClock::UnixSeconds();
-    const std::string head = Format("{0}: {1}", line.IsFailure() ? "error" : "warning", line.text);
-    std::string key = KeyOf(line);
+    const Moment now{WallClock::UnixSeconds(), SteadyClock::Milliseconds()};
+    std::string head = Format("{0}: {1}", line.IsFailure() ? "error" : "warning", line.text);
 
     const std::lock_guard lock(mutex_);
-    WriteCountsOlderThan(now - kRepeatSeconds);
-    const auto found = std::ranges::find(recent_, key, &Recent::key);
-    if (found != recent_.end() && now - found->lastAt < kRepeatSeconds) {
+    WriteCountsQuietSince(now.steady - kRepeatMilliseconds, now);
+    const auto found = std::ranges::find_if(
+        recent_, [&](const Recent& recent) { return recent.head == head && recent.trace == line.trace; });
+    if (found != recent_.end() && now.steady - found->lastAt.steady < kRepeatMilliseconds) {
         std::rotate(recent_.begin(), found, found + 1);
         Recent& recent = recent_.front();
-        if (recent.head != head || recent.trace != line.trace) {
-            recent.isExact = false;
-            recent.head = head;
-            recent.trace = line.trace;
-        }
         ++recent.count;
         recent.lastAt = now;
-        if (now - recent.writtenAt >= kRepeatSeconds) WriteCount(recent);
+        if (now.steady - recent.writtenAt.steady >= kRepeatMilliseconds) WriteCount(recent, now);
         return;
     }
 
     if (found != recent_.end()) recent_.erase(found);
     if (recent_.size() == kRememberedLines) {
-        WriteCount(recent_.back());
+        WriteCount(recent_.back(), now);
         recent_.pop_back();
     }
-    recent_.insert(recent_.begin(), Recent{std::move(key), head, std::string(line.trace), now, now});
-    Append(Entry(now, head, "", line.trace));
+    Append(Entry(now.unixSeconds, head, "", line.trace));
+    recent_.insert(recent_.begin(), Recent{std::move(head), std::string(line.trace), now, now});
 }
 
-void LogFile::WriteCount(Recent& recent) {
+// Stamped with the time it is written, so that the file stays in order of time.
+void LogFile::WriteCount(Recent& recent, const Moment& now) {
     if (recent.count == 0) return;
     const std::string times = recent.count == 1 ? "once" : Format("{0} times", recent.count);
-    const std::string note = Format(" (repeated {0} since {1}{2})", times, LocalTime(recent.writtenAt, "%H:%M:%S"),
-                                    recent.isExact ? "" : ", with other numbers");
-    Append(Entry(recent.lastAt, recent.head, note, recent.trace));
+    std::string note = Format(" (repeated {0} since {1}", times, TimeOfDay(recent.writtenAt.unixSeconds));
+    if (recent.lastAt.unixSeconds != now.unixSeconds)
+        note += ", the last time at " + TimeOfDay(recent.lastAt.unixSeconds);
+    Append(Entry(now.unixSeconds, recent.head, note + ")", recent.trace));
     recent.count = 0;
-    recent.isExact = true;
-    recent.writtenAt = recent.lastAt;
+    recent.writtenAt = now;
 }
 
-void LogFile::WriteCountsOlderThan(int64_t moment) {
-    // The oldest first, so that the file stays in order of time.
+void LogFile::WriteCountsQuietSince(int64_t steady, const Moment& now) {
+    // The oldest first.
     for (auto recent = recent_.rbegin(); recent != recent_.rend(); ++recent) {
-        if (recent->lastAt <= moment) WriteCount(*recent);
+        if (recent->lastAt.steady <= steady) WriteCount(*recent, now);
     }
 }
 
@@ -129,8 +114,8 @@ void LogFile::Append(std::string text) {
         text += " [the rest of this line is left out]\n";
     }
     if (lostLines_ > 0) {
-        text = Format("{0} warning: {1} lines were left out of this log: {2}\n", Stamp(WallClock::UnixSeconds()),
-                      lostLines_, failure_) +
+        const std::string lost = lostLines_ == 1 ? "1 line was" : Format("{0} lines were", lostLines_);
+        text = Format("{0} warning: {1} left out of this log: {2}\n", Stamp(WallClock::UnixSeconds()), lost, failure_) +
                text;
     }
     if (!Put(text)) {
@@ -142,40 +127,79 @@ void LogFile::Append(std::string text) {
 }
 
 bool LogFile::Put(std::string_view text) {
-    if (descriptor_ >= 0 && size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
     if (descriptor_ < 0) {
         if (const int error = Open()) {
             Fail("open", error);
             return false;
         }
     }
+    // Checked on a file opened again after a failed write too, so that it keeps its cap.
+    if (size_ > 0 && size_ + text.size() > kMaxBytes && !RollOver()) return false;
+    return Write(text);
+}
+
+// Closes the file when it fails, so that the next line opens it again.
+bool LogFile::Write(std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = write(descriptor_, text.data(), text.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            Fail("write", count < 0 ? errno : ENOSPC);
-            close(descriptor_);
-            descriptor_ = -1;
-            return false;
-        }
+        if (count <= 0) return FailToWrite(count < 0 ? errno : ENOSPC);
         size_ += static_cast<std::size_t>(count);
         text.remove_prefix(static_cast<std::size_t>(count));
     }
     return true;
 }
 
-// The open file moves along with its name, so nothing is lost if a step fails: the line waits for the next try.
+// The files move up by one age into the first free one, or over the oldest, so that no file moves twice for one
+// new file, and a rollover that stopped half way is finished by the next. A folder in the way is left alone: the
+// file below it is dropped in its stead. Where the open file itself cannot move, it keeps its newest lines.
 bool LogFile::RollOver() {
-    for (int age = kKeptFiles - 2; age >= 0; --age) {
-        if (rename(files_[age].c_str(), files_[age + 1].c_str()) == 0) continue;
-        const int error = errno;
-        if (error == ENOENT) continue;
-        Fail("move along", error);
+    int into = kKeptFiles - 1;
+    int failedAge = -1;
+    int failure = 0;
+    for (int age = 1; age < kKeptFiles; ++age) {
+        struct stat status {};
+        if (lstat(files_[age].c_str(), &status) != 0) {
+            into = age;
+            break;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            into = age - 1;
+            failedAge = into;
+            failure = EISDIR;
+            break;
+        }
+    }
+    int moved = into;
+    for (; moved > 0; --moved) {
+        if (rename(files_[moved - 1].c_str(), files_[moved].c_str()) == 0 || errno == ENOENT) continue;
+        if (failedAge < 0) {
+            failedAge = moved - 1;
+            failure = errno;
+        }
+        break;
+    }
+    SayRollOverFailure(failedAge, failure);
+    if (moved > 0 || into == 0) return KeepNewestLines();
+
+    Close();
+    if (const int error = Open()) {
+        Fail("open", error);
         return false;
     }
-    close(descriptor_);
-    descriptor_ = -1;
     return true;
+}
+
+// Keeps the newest lines of the open file in place of all of them, from the first whole line.
+bool LogFile::KeepNewestLines() {
+    std::string kept(std::min(size_, kKeptBytes), '\0');
+    const ssize_t count = pread(descriptor_, kept.data(), kept.size(), static_cast<off_t>(size_ - kept.size()));
+    if (count < 0 || ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
+    kept.resize(static_cast<std::size_t>(count));
+    const std::size_t lineEnd = kept.find('\n');
+    kept.erase(0, lineEnd == std::string::npos ? kept.size() : lineEnd + 1);
+    size_ = 0;
+    return Write(kept);
 }
 
 // Gives 0, or the errno of the failure.
@@ -193,6 +217,17 @@ int LogFile::Open() {
     return 0;
 }
 
+void LogFile::Close() {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+}
+
+bool LogFile::FailToWrite(int error) {
+    Fail("write", error);
+    Close();
+    return false;
+}
+
 // Said once on the terminal, until the file can be written again; the file itself then says how much is missing.
 void LogFile::Fail(std::string_view action, int error) {
     const bool isNew = failure_.empty();
@@ -200,6 +235,19 @@ void LogFile::Fail(std::string_view action, int error) {
     if (!isNew) return;
     Log::Error(Format("Cannot {0} the log file {1}: {2}; its lines are left out until it can be written", action,
                       Path().string(), failure_));
+}
+
+// Said once on the terminal for each file that cannot move and cause, until a rollover goes through.
+void LogFile::SayRollOverFailure(int age, int error) {
+    if (age < 0) {
+        rollOverFailure_.clear();
+        return;
+    }
+    std::string failure = Format("Cannot move the log file {0} to {1}: {2}; the oldest lines are dropped instead",
+                                 files_[age].string(), files_[age + 1].string(), SystemReason(error));
+    if (failure == rollOverFailure_) return;
+    Log::Error(failure);
+    rollOverFailure_ = std::move(failure);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // Keeps what the log always writes (warnings and failures) in a file of the data folder, run after run. At its cap
 // the file moves along to `name`.1.log, the older ones to `name`.2.log and on, the oldest is dropped and a new file
-// begins: the newest lines are kept, in a few files of a known size. A line that comes again soon is counted rather
-// than written again; lines that differ only in their numbers count as one.
+// begins: the newest lines are kept, in a few files of a known size. Where a step of that fails, an older file is
+// dropped sooner, or the file keeps only its newest lines, and it goes on. A line that comes again soon, exactly the
+// same, is counted rather than written again; a line with another name or number is written.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ class LogFile final : public Object {
 public:
     static constexpr int kKeptFiles = 5;
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
-    // A line that keeps coming is written again, with its count, once in this time (by the wall clock).
+    // A line that keeps coming is written again, with its count, once in this time (by the steady clock).
     static constexpr int64_t kRepeatSeconds = 60;
 
     // Appends to `folder`/`name`.log. Throws an error that names the file and the cause when it cannot be opened.
@@ -35,25 +36,35 @@ public:
     const std::filesystem::path& Path() const { return files_.front(); }
 
 private:
+    // The date, for the stamps, and the steady time in milliseconds, for how long ago.
+    struct Moment {
+        int64_t unixSeconds;
+        int64_t steady;
+    };
+
     // A line written lately, and how often it came since.
     struct Recent {
-        std::string key;
-        std::string head;  // "warning: text", as it last came.
+        std::string head;  // "warning: text".
         std::string trace;
-        int64_t writtenAt;
-        int64_t lastAt;
+        Moment writtenAt;  // When it or its count was last written.
+        Moment lastAt;
         int count = 0;
-        bool isExact = true;  // Whether it came each time with the same numbers.
     };
 
     void OnLine(const LogLine& line);
-    void WriteCount(Recent& recent);
-    void WriteCountsOlderThan(int64_t moment);
+    void WriteCount(Recent& recent, const Moment& now);
+    void WriteCountsQuietSince(int64_t steady, const Moment& now);
     void Append(std::string text);
     bool Put(std::string_view text);
+    bool Write(std::string_view text);
     bool RollOver();
+    bool KeepNewestLines();
     int Open();
+    void Close();
+    // Gives false.
+    bool FailToWrite(int error);
     void Fail(std::string_view action, int error);
+    void SayRollOverFailure(int age, int error);
 
     std::array<std::filesystem::path, kKeptFiles> files_;
     std::mutex mutex_;
@@ -63,6 +74,8 @@ private:
     // While the file cannot be written: why, and how many lines were left out.
     std::string failure_;
     int lostLines_ = 0;
+    // What the last rollover could not do, said once on the terminal; empty once one goes through.
+    std::string rollOverFailure_;
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ constinit struct {
     std::atomic<int> utcOffset = kDeviceTimeZone;
 } wall;
 
+constinit std::atomic<int64_t> steadyShift = 0;  // In milliseconds.
+
 }  // namespace
 
 double Time::PreciseNow() { return frame.now; }
@@ -70,5 +72,12 @@ void WallClock::SetStepped(int64_t unixSeconds) {
 
 void WallClock::Shift(int64_t seconds) { wall.microseconds += seconds * kMicrosecondsPerSecond; }
 void WallClock::SetUtcOffsetSeconds(int seconds) { wall.utcOffset = seconds; }
+
+int64_t SteadyClock::Milliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + steadyShift;
+}
+
+void SteadyClock::Shift(int64_t seconds) { steadyShift += seconds * 1000; }
 
 }  // namespace platform

@@ -45,4 +45,12 @@ public:
     static void SetUtcOffsetSeconds(int seconds);
 };
 
+// Time that only goes forward, whatever the date does: for how long ago something happened. Any thread.
+class SteadyClock {
+public:
+    static int64_t Milliseconds();
+    // Moves it on, for tests.
+    static void Shift(int64_t seconds);
+};
+
 }  // namespace platform

@@ -203,6 +203,63 @@ def main(tarvok, server, driver):
         check_secure_login(server, driver, scratch)
         check_unreachable_server(driver, scratch)
         check_quiet_start(tarvok, scratch)
+        check_server_log(server, scratch)
+
+
+def check_server_log(server, scratch):
+    """Three clients cut off for unreadable frames are each named in the server's log. A log at its cap that can't
+    move along, with a folder in the way, is named once on the terminal, and the next lines are still written."""
+    import base64
+    import socket
+
+    unreadable_frames = 10  # After so many in a row, the server cuts the client off.
+    data = scratch / "crowded"
+    data.mkdir()
+    for age in (1, 2, 3):
+        (data / f"tarvok-server.{age}.log").write_text(f"an older run's log {age}\n")
+    (data / "tarvok-server.4.log").mkdir()
+    older = "2026-06-15 12:00:00 warning: an older line\n"
+    (data / "tarvok-server.log").write_text(older * ((1 << 20) // len(older)))
+    host = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", data], stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
+    clients = []
+    try:
+        match = re.search(r"ws://127\.0\.0\.1:(\d+)/", host.stdout.readline())
+        if not match:
+            fail("The server did not start")
+        port = int(match[1])
+        for source in ("127.0.0.2", "127.0.0.3", "127.0.0.4"):
+            with socket.create_connection(("127.0.0.1", port), PATIENCE_SECONDS, (source, 0)) as client:
+                key = base64.b64encode(os.urandom(16)).decode()
+                client.sendall((f"GET / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nUpgrade: websocket\r\n"
+                                f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n"
+                                "\r\n").encode())
+                reply = b""
+                while b"\r\n\r\n" not in reply:
+                    chunk = client.recv(4096)
+                    if not chunk:
+                        fail(f"The server did not answer {source}'s upgrade:\n{reply}")
+                    reply += chunk
+                if not reply.startswith(b"HTTP/1.1 101 "):
+                    fail(f"The server refused {source}'s upgrade:\n{reply}")
+                mask = os.urandom(4)
+                payload = bytes(byte ^ mask[at % 4] for at, byte in enumerate(b"not a frame"))
+                client.sendall((bytes([0x82, 0x80 | len(payload)]) + mask + payload) * unreadable_frames)
+                clients.append(f"{source}:{client.getsockname()[1]}")
+                while client.recv(4096):  # Until the server cuts it off.
+                    pass
+    finally:
+        host.terminate()
+        host.wait(PATIENCE_SECONDS)
+    terminal = host.stderr.read()
+    expected = (f"error: Cannot move the log file {data / 'tarvok-server.3.log'} to {data / 'tarvok-server.4.log'}: "
+                "is a directory; the oldest lines are dropped instead\n")
+    if terminal != expected or host.returncode != 0:
+        fail(f"The server ended with status {host.returncode}, saying:\n{terminal}")
+    log = (data / "tarvok-server.log").read_text()
+    for client in clients:
+        if f"warning: [Server]Closed the connection of {client} after {unreadable_frames} frames" not in log:
+            fail(f"The server's log does not name {client}:\n{log}")
 
 
 if __name__ == "__main__":

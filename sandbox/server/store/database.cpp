@@ -25,6 +25,19 @@ int BindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
                              SQLITE_STATIC);
 }
 
+// The errno behind an I/O error. SQLite keeps it for some steps only, and not for a commit that failed, so the
+// write-ahead log, where a commit writes, is asked too.
+int SystemCause(sqlite3* connection) {
+    if (const int cause = sqlite3_system_errno(connection)) return cause;
+    int cause = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &cause);
+    }
+    return cause;
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
@@ -117,7 +130,7 @@ std::int64_t Database::Changes() const { return sqlite3_total_changes64(connecti
 
 void Database::Fail() const {
     const int status = sqlite3_errcode(connection_.get());
-    const int cause = sqlite3_system_errno(connection_.get());
+    const int cause = status == SQLITE_IOERR ? SystemCause(connection_.get()) : 0;
     if (status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT))) {
         throw NoRoom();
     }

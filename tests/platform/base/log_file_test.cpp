@@ -2,6 +2,9 @@
 #include "platform/base/log_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 #include "platform/base/files.h"
@@ -36,31 +39,129 @@ std::string Word(int number) {
     return word;
 }
 
-TEST(LogFile, RollsOverAtItsCapAndKeepsTheNewestLinesInFiveFiles) {
-    const TempFolder folder;
-    const std::string filler(1000, 'x');
-    constexpr int kLines = 6800;  // About six and a half caps.
-    {
-        const LogFile file(folder.Path(), "game");
-        for (int line = 0; line < kLines; ++line) Log::Warning(filler + ' ' + Word(line));
-    }
+// Time passing for the repeats, and for the stamps.
+void Wait(int64_t seconds) {
+    WallClock::Shift(seconds);
+    SteadyClock::Shift(seconds);
+}
 
-    EXPECT_THAT(Names(folder.Path()), ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+constexpr std::size_t kFillerBytes = 1000;
+
+// Logs `count` lines of filler, each ending in its own word.
+void LogFiller(int count) {
+    const std::string filler(kFillerBytes, 'x');
+    for (int line = 0; line < count; ++line) Log::Warning(filler + ' ' + Word(line));
+}
+
+// Checks that the files, the oldest first, hold the last lines of `LogFiller(count)` with nothing missing between
+// them, each within the cap and readable by its owner only; gives how many of them they hold.
+int ExpectNewestFiller(const fs::path& folder, const std::vector<std::string>& names, int count) {
     std::vector<std::string> words;
-    for (const char* name : {"game.4.log", "game.3.log", "game.2.log", "game.1.log", "game.log"}) {
-        const fs::path file = folder.Path() / name;
+    for (const std::string& name : names) {
+        const fs::path file = folder / name;
         EXPECT_LE(fs::file_size(file), LogFile::kMaxBytes) << name;
         EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
         for (const std::string& line : Lines(file)) {
             if (!line.empty()) words.push_back(line.substr(line.rfind(' ') + 1));
         }
     }
-    // Nothing missing between the files, the newest last, and only the oldest dropped.
-    ASSERT_FALSE(words.empty());
-    EXPECT_EQ(words.back(), Word(kLines - 1));
-    const int first = kLines - static_cast<int>(words.size());
-    EXPECT_GT(first, 0);
-    for (size_t line = 0; line < words.size(); ++line) ASSERT_EQ(words[line], Word(first + static_cast<int>(line)));
+    EXPECT_FALSE(words.empty());
+    if (words.empty()) return 0;
+    EXPECT_EQ(words.back(), Word(count - 1));
+    const int first = count - static_cast<int>(words.size());
+    for (size_t line = 0; line < words.size(); ++line) {
+        EXPECT_EQ(words[line], Word(first + static_cast<int>(line))) << "line " << line;
+        if (words[line] != Word(first + static_cast<int>(line))) break;
+    }
+    return static_cast<int>(words.size());
+}
+
+TEST(LogFile, RollsOverAtItsCapAndKeepsTheNewestLinesInFiveFiles) {
+    const TempFolder folder;
+    constexpr int kLines = 6800;  // About six and a half caps.
+    {
+        const LogFile file(folder.Path(), "game");
+        LogFiller(kLines);
+    }
+
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+    // Only the oldest dropped.
+    EXPECT_LT(
+        ExpectNewestFiller(folder.Path(), {"game.4.log", "game.3.log", "game.2.log", "game.1.log", "game.log"}, kLines),
+        kLines);
+}
+
+TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
+    // Just past the fourth cap: every older file has moved on, and an open file that cannot move has just kept its
+    // newest half.
+    constexpr int kLines = 4100;
+    const struct {
+        const char* folderInTheWay;
+        const char* unmoved;  // The file that cannot move into that folder.
+        std::vector<std::string> kept;
+        std::vector<std::string> untouched;  // Older files above the folder, which stay as they are.
+    } cases[] = {
+        {"game.4.log", "game.3.log", {"game.3.log", "game.2.log", "game.1.log", "game.log"}, {}},
+        {"game.2.log", "game.1.log", {"game.1.log", "game.log"}, {"game.3.log", "game.4.log"}},
+        // The open file itself keeps its newest half at its cap.
+        {"game.1.log", "game.log", {"game.log"}, {"game.2.log", "game.3.log", "game.4.log"}},
+    };
+    for (const auto& [folderInTheWay, unmoved, kept, untouched] : cases) {
+        SCOPED_TRACE(folderInTheWay);
+        const TempFolder folder;
+        for (const char* name : {"game.1.log", "game.2.log", "game.3.log", "game.4.log"}) {
+            WriteFile(folder.Path() / name, Format("an older run's {0}\n", name));
+        }
+        fs::remove(folder.Path() / folderInTheWay);
+        fs::create_directory(folder.Path() / folderInTheWay);
+        WriteFile(folder.Path() / folderInTheWay / "notes", "mine");
+
+        testing::internal::CaptureStderr();
+        {
+            const LogFile file(folder.Path(), "game");
+            LogFiller(kLines);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  Format("error: Cannot move the log file {0} to {1}: is a directory; the oldest lines are dropped "
+                         "instead\n",
+                         (folder.Path() / unmoved).string(), (folder.Path() / folderInTheWay).string()));
+        EXPECT_EQ(ReadFile(folder.Path() / folderInTheWay / "notes"), "mine");
+        // At least half a cap of the newest lines, with nothing missing.
+        EXPECT_GE(ExpectNewestFiller(folder.Path(), kept, kLines),
+                  static_cast<int>(LogFile::kMaxBytes / 2 / (kFillerBytes + 40)));
+        for (const std::string& name : untouched) {
+            EXPECT_EQ(ReadFile(folder.Path() / name), Format("an older run's {0}\n", name));
+        }
+    }
+}
+
+TEST(LogFile, KeepsItsCapWhenItOpensAgainAfterAFailedWrite) {
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    constexpr std::size_t kRoom = 200;
+    WriteFile(path, std::string(LogFile::kMaxBytes - kRoom - 1, 'x') + '\n');
+    const LogFile file(folder.Path(), "game");
+
+    // The file may not grow, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{LogFile::kMaxBytes - kRoom, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    testing::internal::CaptureStderr();
+    Log::Warning("lost");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              Format("error: Cannot write the log file {0}: file too large; its lines are left out until it can be "
+                     "written\n",
+                     path.string()));
+
+    const std::string later(kRoom, 'y');
+    Log::Warning(later);
+    ASSERT_THAT(Names(folder.Path()), ElementsAre("game.1.log", "game.log"));
+    EXPECT_EQ(fs::file_size(folder.Path() / "game.1.log"), LogFile::kMaxBytes - kRoom);
+    EXPECT_THAT(Lines(path), ElementsAre("2026-06-15 12:00:00 warning: 1 line was left out of this log: file too large",
+                                         "2026-06-15 12:00:00 warning: " + later, ""));
 }
 
 TEST(LogFile, GoesOnInTheSameFileRunAfterRun) {
@@ -97,13 +198,12 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
             Log::Warning("Closed with code 1006");
         }
         Log::Warning("Dropped frame 12");
-        Log::Warning("Dropped frame 345");
         for (int time = 0; time < 3; ++time) Log::Write(LogKind::Exception, "thrown", "a hook");
-        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Wait(LogFile::kRepeatSeconds / 2);
         Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
-        WallClock::Shift(LogFile::kRepeatSeconds / 2);
+        Wait(LogFile::kRepeatSeconds / 2);
         Log::Warning("Cannot connect to ws://127.0.0.1:1/: refused");
-        Log::Warning("Dropped frame 6");
+        Log::Warning("Dropped frame 12");
     }
 
     EXPECT_THAT(
@@ -113,14 +213,90 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
                     "2026-06-15 12:00:00 warning: Dropped frame 12",       //
                     "2026-06-15 12:00:00 error: thrown", "    in a hook",
                     // Those that stopped coming, once a minute has gone, the oldest first.
-                    "2026-06-15 12:00:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00)",
-                    "2026-06-15 12:00:00 warning: Dropped frame 345 (repeated once since 12:00:00, with other numbers)",
-                    "2026-06-15 12:00:00 error: thrown (repeated 2 times since 12:00:00)", "    in a hook",
+                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00, the last "
+                    "time at 12:00:00)",
+                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00, the last time at 12:00:00)",
+                    "    in a hook",
                     // One that goes on, once a minute.
                     "2026-06-15 12:01:00 warning: Cannot connect to ws://127.0.0.1:1/: refused (repeated 31 times "
                     "since 12:00:00)",
                     // After a minute of quiet, a line is new again.
-                    "2026-06-15 12:01:00 warning: Dropped frame 6", ""));
+                    "2026-06-15 12:01:00 warning: Dropped frame 12", ""));
+}
+
+TEST(LogFile, WritesEachLineWithAnotherNameAddressOrNumber) {
+    const TempFolder folder;
+    {
+        const LogFile file(folder.Path(), "server");
+        for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+            for (int frame = 0; frame < 3; ++frame) Log::Warning("[Server]Dropped an unreadable frame");
+            Log::Warning(Format("[Server]Closed the connection of {0}:41000 after 3 frames", address));
+        }
+        for (const char* picture : {"bg_1", "bg_2", "bg_3"}) Log::Error(Format("Cannot load {0}.png", picture));
+        for (const int code : {1006, 1008}) Log::Warning(Format("Closed with code {0}", code));
+    }
+    EXPECT_THAT(Lines(folder.Path() / "server.log"),
+                ElementsAre("2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.2:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.3:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.4:41000 after 3 "
+                            "frames",
+                            "2026-06-15 12:00:00 error: Cannot load bg_1.png",
+                            "2026-06-15 12:00:00 error: Cannot load bg_2.png",
+                            "2026-06-15 12:00:00 error: Cannot load bg_3.png",
+                            "2026-06-15 12:00:00 warning: Closed with code 1006",
+                            "2026-06-15 12:00:00 warning: Closed with code 1008",
+                            "2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame (repeated 8 times since "
+                            "12:00:00)",
+                            ""));
+}
+
+TEST(LogFile, KeepsTheFileInOrderOfTime) {
+    const TempFolder folder;
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("again");
+        Wait(10);
+        Log::Warning("again");
+        Wait(10);
+        // Enough other lines to push the first one out of those watched.
+        for (const char* other : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) {
+            Log::Warning(other);
+        }
+    }
+    EXPECT_THAT(Lines(folder.Path() / "game.log"),
+                ElementsAre("2026-06-15 12:00:00 warning: again", "2026-06-15 12:00:20 warning: one",
+                            "2026-06-15 12:00:20 warning: two", "2026-06-15 12:00:20 warning: three",
+                            "2026-06-15 12:00:20 warning: four", "2026-06-15 12:00:20 warning: five",
+                            "2026-06-15 12:00:20 warning: six", "2026-06-15 12:00:20 warning: seven",
+                            "2026-06-15 12:00:20 warning: again (repeated once since 12:00:00, the last time at "
+                            "12:00:10)",
+                            "2026-06-15 12:00:20 warning: eight", ""));
+}
+
+TEST(LogFile, TimesTheRepeatsOnTheSteadyClockWhateverTheDateDoes) {
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("again");
+        WallClock::Shift(-3600);  // The date set back an hour.
+        SteadyClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("again");
+        SteadyClock::Shift(LogFile::kRepeatSeconds / 2);
+        Log::Warning("again");
+        EXPECT_THAT(Lines(path),
+                    ElementsAre("2026-06-15 12:00:00 warning: again",
+                                "2026-06-15 11:00:00 warning: again (repeated 2 times since 12:00:00)", ""));
+
+        WallClock::Shift(2 * 3600);  // And on by two hours, while no time passes.
+        Log::Warning("again");
+    }
+    EXPECT_THAT(Lines(path), ElementsAre("2026-06-15 12:00:00 warning: again",
+                                         "2026-06-15 11:00:00 warning: again (repeated 2 times since 12:00:00)",
+                                         "2026-06-15 13:00:00 warning: again (repeated once since 11:00:00)", ""));
 }
 
 TEST(LogFile, KeepsALaterLineAfterAFloodOfOne) {

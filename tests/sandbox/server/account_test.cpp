@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "tests/sandbox/server/full_disk.h"
 #include "tests/sandbox/server/server_fixture.h"
 
@@ -179,7 +181,19 @@ TEST(StoreTest, OneInUseOrDamagedIsRefusedAndLeftAlone) {
 }
 
 TEST(StoreTest, AFullDiskRefusesWhatItCannotSaveSaysSoOnceAndKeepsTheLastGoodSave) {
-    for (const bool namesItsFolder : {true, false}) {
+    const struct {
+        bool namesItsFolder;
+        int status;
+        int cause;
+    } cases[] = {
+        {true, SQLITE_FULL, 0},
+        {false, SQLITE_FULL, 0},
+        // A full disk or quota seen as an I/O error.
+        {true, SQLITE_IOERR_WRITE, ENOSPC},
+        {true, SQLITE_IOERR_WRITE, EDQUOT},
+    };
+    for (const auto& [namesItsFolder, status, cause] : cases) {
+        SCOPED_TRACE(testing::Message() << status << ", errno " << cause);
         test::FullDisk disk;
         const test::TempFolder folder;
         ServerOptions options = TestOptions(folder.Path());
@@ -191,7 +205,7 @@ TEST(StoreTest, AFullDiskRefusesWhatItCannotSaveSaysSoOnceAndKeepsTheLastGoodSav
         anna.Ask("preferences", R"({"level": 3})"_json);
 
         const test::LogCapture log;
-        disk.SetFull(true);
+        disk.SetFailing(status, cause);
         const Json credit = anna.Ask("update_credit", R"({"change": 25})"_json);
         EXPECT_EQ(credit["type"], "S2C_update_credit");
         EXPECT_EQ(credit["err"], "DISK FULL");
@@ -212,6 +226,19 @@ TEST(StoreTest, AFullDiskRefusesWhatItCannotSaveSaysSoOnceAndKeepsTheLastGoodSav
         EXPECT_EQ(server.Balance(1, kDiamonds), 50);
         EXPECT_TRUE(log.Contains("can be written again; 3 requests were not saved while the disk was full"));
     }
+}
+
+TEST(StoreTest, AnotherFailureToWriteIsNotTakenForAFullDisk) {
+    test::FullDisk disk;
+    const test::TempFolder folder;
+    GameServer server(TestOptions(folder.Path()));
+    ScriptedPlayer anna(server, "anna's phone");
+    Granted(anna.Login());
+
+    const test::LogCapture log;
+    disk.SetFailing(SQLITE_IOERR_WRITE, EIO);
+    EXPECT_EQ(anna.Ask("update_credit", R"({"change": 25})"_json)["err"], "SERVER ERROR");
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("can't be used: disk I/O error")));
 }
 
 }  // namespace

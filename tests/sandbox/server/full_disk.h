@@ -1,5 +1,6 @@
 // A disk that a test can fill. While it lives, every SQLite file that is opened goes through it, and while it is
-// full every write fails as SQLite's own files fail when the disk has no room left.
+// full every write fails as SQLite's own files fail when the disk has no room left: with SQLITE_FULL where write()
+// said ENOSPC, or, for a quota or a step other than a plain write, with an I/O error whose cause the file keeps.
 #pragma once
 
 #include <sqlite3.h>
@@ -23,22 +24,32 @@ public:
     ~FullDisk() {
         sqlite3_vfs_register(real_, 1);
         sqlite3_vfs_unregister(&vfs_);
-        IsFull() = false;
+        SetFailing(SQLITE_OK);
     }
     FullDisk(const FullDisk&) = delete;
 
-    void SetFull(bool isFull) { IsFull() = isFull; }
+    void SetFull(bool isFull) { SetFailing(isFull ? SQLITE_FULL : SQLITE_OK); }
+    // While `status` is not SQLITE_OK, every write gives it, and the file keeps `cause` as its last errno.
+    void SetFailing(int status, int cause = 0) {
+        Cause() = cause;
+        Status() = status;
+    }
 
 private:
     // Ours first, then the real file's own space.
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
+        int lastErrno;  // Of its last failed write, as SQLite's own files keep it.
     };
 
-    static std::atomic<bool>& IsFull() {
-        static std::atomic<bool> isFull = false;
-        return isFull;
+    static std::atomic<int>& Status() {
+        static std::atomic<int> status = SQLITE_OK;
+        return status;
+    }
+    static std::atomic<int>& Cause() {
+        static std::atomic<int> cause = 0;
+        return cause;
     }
     static sqlite3_vfs*& Real() {
         static sqlite3_vfs* real = nullptr;
@@ -49,6 +60,7 @@ private:
     static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
         auto* ours = reinterpret_cast<File*>(file);
         ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
+        ours->lastErrno = 0;
         ours->base.pMethods = nullptr;
         const int status = Real()->xOpen(Real(), name, ours->real, flags, outFlags);
         if (ours->real->pMethods) ours->base.pMethods = Methods(ours->real->pMethods);
@@ -64,7 +76,10 @@ private:
                 return Inner(f)->pMethods->xRead(Inner(f), data, size, at);
             };
             wrapped.xWrite = [](sqlite3_file* f, const void* data, int size, sqlite3_int64 at) {
-                if (IsFull()) return SQLITE_FULL;
+                if (const int status = Status(); status != SQLITE_OK) {
+                    reinterpret_cast<File*>(f)->lastErrno = Cause();
+                    return status;
+                }
                 return Inner(f)->pMethods->xWrite(Inner(f), data, size, at);
             };
             wrapped.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
@@ -80,7 +95,12 @@ private:
                 return Inner(f)->pMethods->xCheckReservedLock(Inner(f), out);
             };
             wrapped.xFileControl = [](sqlite3_file* f, int op, void* arg) {
-                return Inner(f)->pMethods->xFileControl(Inner(f), op, arg);
+                const int lastErrno = reinterpret_cast<File*>(f)->lastErrno;
+                if (op != SQLITE_FCNTL_LAST_ERRNO || lastErrno == 0) {
+                    return Inner(f)->pMethods->xFileControl(Inner(f), op, arg);
+                }
+                *static_cast<int*>(arg) = lastErrno;
+                return SQLITE_OK;
             };
             wrapped.xSectorSize = [](sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); };
             wrapped.xDeviceCharacteristics = [](sqlite3_file* f) {
