@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -86,18 +89,46 @@ TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     EXPECT_TRUE(log.Contains("8 x 8"));
 }
 
+// Files no larger than `bytes` while it lives; a write past that fails as on a full disk, after the bytes that fit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    void (*previous_)(int);
+    rlimit before_{};
+};
+
 TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     const test::TempFolder folder;
-    const Bitmap picture(64, 64, kRed);
+    // Noise, so that the file is far longer than the limit below.
+    Bitmap picture(64, 64);
+    for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
+        const auto noise = static_cast<std::uint32_t>(i * 2654435761u);
+        picture.Pixels()[i] = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                               static_cast<std::uint8_t>(noise >> 8), 255};
+    }
+    const std::string cutShort = (folder.Path() / "shot.png").string();
     const struct {
         std::string file, reason;
+        rlim_t sizeLimit;
     } cases[] = {
-        {(folder.Path() / "missing" / "shot.png").string(), "no such file or directory"},
-        {"/dev/full", "no space left on device"},
+        {(folder.Path() / "missing" / "shot.png").string(), "no such file or directory", RLIM_INFINITY},
+        {"/dev/full", "no space left on device", RLIM_INFINITY},
+        {cutShort, "file too large", 4096},
     };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, reason, sizeLimit] : cases) {
         SCOPED_TRACE(file);
         try {
+            const FileSizeLimit limit(sizeLimit);
             picture.SavePng(file);
             ADD_FAILURE() << "saved";
         } catch (const Error& error) {
@@ -106,6 +137,7 @@ TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     }
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
 
 // Counts the textures that it holds, and the rows written to them.
