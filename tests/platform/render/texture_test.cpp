@@ -10,6 +10,7 @@
 #include "platform/assets/asset_catalog.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/device/memory_use.h"
 #include "tests/platform/render/drawing.h"
 #include "tests/support/support.h"
 
@@ -22,6 +23,17 @@ constexpr Pixel kOrange{200, 100, 0, 255};
 constexpr Pixel kClear{};
 
 std::shared_ptr<Texture> FilePicture(const Bitmap& bitmap) { return std::make_shared<Texture>(bitmap.EncodePng(true)); }
+
+// Decodes the picture on a decoding thread, and frees it.
+void DecodeAheadAndFree(const std::string& png) {
+    const auto texture = std::make_shared<Texture>(png);
+    texture->Prefetch();
+    for (int waits = 0; texture->IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(texture->Pixels().At(0, 0), kRed);
+}
 
 void DrawOnce(const Sprite& sprite) {
     Picture([&](Canvas& canvas) { canvas.DrawSprite(sprite, {0, 0, 10, 10}, {}); });
@@ -139,6 +151,26 @@ TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
     EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
+
+// Its decoding owns what it reads: a picture may go while it waits for a decoding thread, or while it is decoded.
+TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
+    const std::string png = Bitmap(720, 1280, kRed).EncodePng(true);
+    for (int i = 0; i < 8; ++i) std::make_shared<Texture>(png)->Prefetch();
+    DecodeAheadAndFree(png);
+}
+
+#ifndef TARVOK_SANITIZE  // The sanitizers bring allocators of their own.
+// As the game does: the large atlases first, then smaller pictures.
+TEST(Texture, ThePixelsThatADecodingThreadMadeGoBackToTheSystemOnceFreed) {
+    DecodeAheadAndFree(Bitmap(2048, 2048, kRed).EncodePng(true));
+    TrimHeap();
+    const std::int64_t before = MemoryUse::Now().resident;
+    const std::string background = Bitmap(1024, 1024, kRed).EncodePng(true);
+    for (int i = 0; i < 6; ++i) DecodeAheadAndFree(background);
+    TrimHeap();
+    EXPECT_LT(MemoryUse::Now().resident - before, 2 << 20);
+}
+#endif
 
 // Counts the textures that it holds, and the rows written to them.
 class CountingDevice final : public RenderDevice {
