@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/assets/asset_catalog.h"
@@ -150,13 +151,6 @@ TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
     EXPECT_FALSE(std::filesystem::exists(cutShort));
-}
-
-// Its decoding owns what it reads: a picture may go while it waits for a decoding thread, or while it is decoded.
-TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
-    const std::string png = Bitmap(720, 1280, kRed).EncodePng(true);
-    for (int i = 0; i < 8; ++i) std::make_shared<Texture>(png)->Prefetch();
-    DecodeAheadAndFree(png);
 }
 
 #ifndef TARVOK_SANITIZE  // The sanitizers bring allocators of their own.
@@ -393,6 +387,32 @@ TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
     EXPECT_EQ(pictures.ShowAgain(), 1600);
     EXPECT_NE(reader.load(), std::thread::id());
     EXPECT_NE(reader.load(), std::this_thread::get_id());
+}
+
+// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be.
+TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
+    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    std::atomic<int> reads = 0;
+    auto background = std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
+        ++reads;
+        released.wait();
+        return png;
+    }));
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
+        if (isShown && background) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+    });
+    pictures.HideForLong();
+    background->GetTexture()->Prefetch();
+    for (int waits = 0; reads == 0; ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int i = 0; i < 4; ++i) std::make_shared<Texture>(png)->Prefetch();
+    background.reset();
+    go.set_value();
+    DecodeAheadAndFree(Bitmap(90, 60, kRed).EncodePng(true));
 }
 
 }  // namespace
