@@ -3,6 +3,13 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The race-checked runs draw without the software graphics driver's own threads. It hands them work and takes it back
+# through fences of its own, which the checker cannot see.
+set(test_environment "")
+if(TARVOK_SANITIZE STREQUAL "thread")
+    set(test_environment ENVIRONMENT LP_NUM_THREADS=0)
+endif()
+
 tarvok_precompile(test_headers <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(test_headers PRIVATE GTest::gmock)
 
@@ -21,7 +28,8 @@ function(tarvok_tests folder)
     target_link_libraries(${name} PRIVATE test_support ${ARGN})
     target_precompile_headers(${name} REUSE_FROM test_headers)
     add_dependencies(${name} assets)
-    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 600)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 600
+                         ${test_environment})
 endfunction()
 
 function(tarvok_layer_tests layer)
@@ -39,16 +47,16 @@ tarvok_tests(journeys drive)
 
 add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
          python3 -B ${PROJECT_SOURCE_DIR}/tests/window/window_test.py $<TARGET_FILE:tarvok>)
-set_tests_properties(RealWindow PROPERTIES LABELS window TIMEOUT 600 RUN_SERIAL TRUE)
+set_tests_properties(RealWindow PROPERTIES LABELS window TIMEOUT 600 RUN_SERIAL TRUE ${test_environment})
 add_test(NAME ProgramsTerminals COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
          python3 -B ${PROJECT_SOURCE_DIR}/tests/window/programs_test.py $<TARGET_FILE:tarvok>
          $<TARGET_FILE:tarvok-server> $<TARGET_FILE:tarvok-drive>)
-set_tests_properties(ProgramsTerminals PROPERTIES LABELS window TIMEOUT 600)
+set_tests_properties(ProgramsTerminals PROPERTIES LABELS window TIMEOUT 600 ${test_environment})
 add_test(NAME RealWindowSaves COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x1400x24 -noreset"
          python3 -B ${PROJECT_SOURCE_DIR}/tests/window/saves_test.py $<TARGET_FILE:tarvok>)
-set_tests_properties(RealWindowSaves PROPERTIES LABELS window TIMEOUT 600)
+set_tests_properties(RealWindowSaves PROPERTIES LABELS window TIMEOUT 600 ${test_environment})
 set_source_files_properties(tests/journeys/hot_update_test.cpp PROPERTIES
                             COMPILE_DEFINITIONS TARVOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME ToolsTerminals COMMAND python3 -B ${PROJECT_SOURCE_DIR}/tests/tools/terminals.py
          $<TARGET_FILE:tarvok-drive> $<TARGET_FILE:tarvok-preview>)
-set_tests_properties(ToolsTerminals PROPERTIES LABELS tools TIMEOUT 600)
+set_tests_properties(ToolsTerminals PROPERTIES LABELS tools TIMEOUT 600 ${test_environment})

@@ -1,12 +1,16 @@
 #include "platform/render/texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 #include "platform/base/error.h"
 #include "platform/base/format.h"
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
+#include "platform/base/work_threads.h"
 #include "platform/device/memory_use.h"
 #include "platform/render/render_device.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 constexpr std::uint64_t kFramesUnseen = 600;      // About ten seconds.
 constexpr int kMostPixelsForgotten = 720 * 1600;  // A background for the tallest screens.
+// Enough for the two large atlases to decode side by side as the game starts, the rest of the pictures behind them.
+constexpr int kDecodingThreads = 2;
 
 struct DrawnTextures {
     std::vector<Texture*> forgettable;  // Those that may let their device copy go.
@@ -35,6 +41,38 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+Bitmap DecodeFile(std::string_view bytes, PixelRect size) {
+    Bitmap bitmap = Premultiplied(Bitmap::Decode(bytes));
+    if (bitmap.Width() != size.width || bitmap.Height() != size.height) {
+        throw Error(Format("the picture is now {0} x {1} pixels", bitmap.Width(), bitmap.Height()));
+    }
+    return bitmap;
+}
+
+// From the bytes when they are kept, which it reads where they are; else from what `readAgain` gives.
+Bitmap DecodeFile(const std::shared_ptr<const std::string>& encoded, const std::function<std::string()>& readAgain,
+                  PixelRect size) {
+    if (encoded) return DecodeFile(*encoded, size);
+    return DecodeFile(readAgain(), size);
+}
+
+// Pixels are the largest blocks that the game allocates, made on a decoding thread and freed on the main one. Left to
+// itself, the allocator would raise the size from which a block gets a mapping of its own to that of the largest block
+// freed so far, and from then on keep pixels in the heap of the thread that decoded them, whose free top it never gives
+// back to the system. Held where it starts, a block this large is given back as it is freed.
+void GiveBackLargeBlocks() {
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
+WorkThreads& Decoders() {
+    static WorkThreads decoders([] {
+        GiveBackLargeBlocks();
+        return kDecodingThreads;
+    }());
+    return decoders;
+}
+
 Pixel Recolour(Pixel pixel, Recolor recolor) {
     const auto luminance = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
     const std::uint8_t value = recolor == Recolor::Grey ? luminance : pixel.a;
@@ -43,30 +81,41 @@ Pixel Recolour(Pixel pixel, Recolor recolor) {
 
 }  // namespace
 
+// One decoding of a picture's file, done by whoever claims it first: a decoding thread, or the frame that needs the
+// pixels before a thread has come to it. It owns what it reads, so the picture may go while it runs.
+struct Texture::FileDecoding {
+    void Run() {
+        if (isClaimed.exchange(true)) return;
+        try {
+            result.set_value(DecodeFile(encoded, readAgain, size));
+        } catch (...) {
+            result.set_exception(std::current_exception());
+        }
+    }
+
+    std::shared_ptr<const std::string> encoded;
+    std::function<std::string()> readAgain;
+    PixelRect size;
+    std::atomic<bool> isClaimed = false;
+    std::promise<Bitmap> result;
+};
+
 Texture::Texture(int width, int height) : width_(width), height_(height), pixels_(width, height) {}
 
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.Width()), height_(bitmap.Height()), pixels_(Premultiplied(std::move(bitmap))) {}
 
 Texture::Texture(std::string encoded, std::function<std::string()> readAgain)
-    : encoded_(std::move(encoded)), readAgain_(std::move(readAgain)) {
-    const PixelRect size = Bitmap::Measure(encoded_);
+    : encoded_(std::make_shared<const std::string>(std::move(encoded))), readAgain_(std::move(readAgain)) {
+    const PixelRect size = Bitmap::Measure(*encoded_);
     width_ = size.width;
     height_ = size.height;
-    // On another thread too, where nothing else touches the bytes or the reader; see Prefetch.
-    remake_ = [this] { return DecodeFile(encoded_.empty() ? readAgain_() : encoded_); };
+    remake_ = [this] { return DecodeFile(encoded_, readAgain_, {0, 0, width_, height_}); };
 }
 
-Bitmap Texture::DecodeFile(const std::string& bytes) const {
-    Bitmap bitmap = Premultiplied(Bitmap::Decode(bytes));
-    if (bitmap.Width() != width_ || bitmap.Height() != height_) {
-        throw Error(Format("the picture is now {0} x {1} pixels", bitmap.Width(), bitmap.Height()));
-    }
-    return bitmap;
-}
-
-// A decoding still running ends before the bytes that it reads are freed.
+// A decoding that has not started is dropped; one that has owns what it reads, and its result goes unread.
 Texture::~Texture() {
+    if (fileDecoding_) fileDecoding_->isClaimed = true;
     if (isForgettable_) std::erase(Immortal<DrawnTextures>().forgettable, this);
     if (isReadied_) std::erase(Immortal<DrawnTextures>().readied, this);
 }
@@ -78,9 +127,15 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
 void Texture::Prefetch() {
     // Only a file can be decoded away from the main thread; a copy reads its original. One that has left the device
     // is read again there too: the file may have become unreadable, which the frame that draws it reports.
-    if (uploaded_ || HasPixels() || decoding_.valid() || !remake_ || (encoded_.empty() && !readAgain_)) return;
+    if (uploaded_ || HasPixels() || decoding_.valid() || !remake_ || (!encoded_ && !readAgain_)) return;
     Bitmap::StartCodecs();
-    StartDecoding(std::launch::async);
+    auto decoding = std::make_shared<FileDecoding>();
+    decoding->encoded = encoded_;
+    decoding->readAgain = readAgain_;
+    decoding->size = {0, 0, width_, height_};
+    decoding_ = decoding->result.get_future();
+    fileDecoding_ = decoding;
+    Decoders().Post([decoding = std::move(decoding)] { decoding->Run(); });
 }
 
 void Texture::Ready() {
@@ -97,21 +152,25 @@ bool Texture::IsPrefetching() const {
     return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
-void Texture::StartDecoding(std::launch policy) {
+void Texture::StartDecoding() {
     if (HasPixels() || decoding_.valid() || !remake_) {
         return;
     }
-    decoding_ = std::async(policy, remake_);
+    decoding_ = std::async(std::launch::deferred, remake_);
 }
 
 const Bitmap& Texture::Pixels() {
-    StartDecoding(std::launch::deferred);
+    StartDecoding();
     if (!decoding_.valid()) {
         return pixels_;
     }
+    // Bytes at hand are sooner decoded here than waited for behind other pictures; nothing when a decoding thread has
+    // begun them. A file to read again is read there, never on this thread.
+    if (fileDecoding_ && fileDecoding_->encoded) fileDecoding_->Run();
+    fileDecoding_ = nullptr;
     try {
         pixels_ = decoding_.get();
-        if (readAgain_) std::string().swap(encoded_);  // Frees them, as assigning would not.
+        if (readAgain_) encoded_.reset();
     } catch (const std::exception& error) {
         // Said once; from then on the picture is simply not there, and the rest of the frame still is.
         Log::Error(Format("[Texture]{0}: {1}", Path(), error.what()));
@@ -146,7 +205,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     }
     // What is written can no longer be made again.
     remake_ = nullptr;
-    std::string().swap(encoded_);  // Frees them, as assigning would not.
+    encoded_.reset();
     staleTop_ = staleTop_ < staleBottom_ ? std::min(staleTop_, y) : y;
     staleBottom_ = std::max(staleBottom_, y + patch.Height());
 }

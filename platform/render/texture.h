@@ -84,18 +84,21 @@ private:
         std::unique_ptr<Texture> texture;
     };
 
-    void StartDecoding(std::launch policy);
-    Bitmap DecodeFile(const std::string& bytes) const;
+    struct FileDecoding;
+
+    // On this thread, once the pixels are needed.
+    void StartDecoding();
     // Read from the device when the pixels have left main memory.
     Bitmap Part(PixelRect area);
 
     int width_ = 0;
     int height_ = 0;
-    std::string encoded_;
+    std::shared_ptr<const std::string> encoded_;  // Shared with a decoding in progress, which reads them.
     std::function<std::string()> readAgain_;
     // Makes the pixels again; empty when nothing can.
     std::function<Bitmap()> remake_;
     std::future<Bitmap> decoding_;
+    std::shared_ptr<FileDecoding> fileDecoding_;  // Handed to a decoding thread, and maybe not started yet.
     Bitmap pixels_;
     int staleTop_ = 0;  // The rows written since the last upload.
     int staleBottom_ = 0;

@@ -101,8 +101,10 @@ void Report(const std::vector<Frame>& frames) {
     std::ranges::sort(slowest, std::ranges::greater{}, &Frame::milliseconds);
     slowest.resize(std::min(slowest.size(), kSlowestShown));
     for (const Frame& frame : slowest) {
-        std::fprintf(stderr, "frame %d, %.3g ms, %s: %s;%s\n", frame.number, frame.milliseconds, frame.part.c_str(),
-                     frame.screens.c_str(), frame.phases.c_str());
+        // Only a frame over its budget notes its screens and where its time went.
+        const std::string where = frame.phases.empty() ? "" : ": " + frame.screens + ";" + frame.phases;
+        std::fprintf(stderr, "frame %d, %.3g ms, %s%s\n", frame.number, frame.milliseconds, frame.part.c_str(),
+                     where.c_str());
     }
 }
 

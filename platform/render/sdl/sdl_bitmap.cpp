@@ -30,12 +30,16 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 
 // Pictures are decoded on several threads, and the library's lazy start-up is not safe for that. Nor is its first
 // look at the processor: two threads at it at once can leave it believing that there is no SSE2, and from then on it
-// has no way to convert sounds, and copies pixels the slow way.
+// has no way to convert sounds, and copies pixels the slow way. The library also shares one record of each pixel
+// format between the surfaces of every thread, made with the first such surface and freed with the last, behind a
+// lock that the race check cannot see: those of the formats that pictures come in and go out in are made here, before
+// the decoding threads, and kept.
 void Bitmap::StartCodecs() {
     static std::once_flag once;
     std::call_once(once, [] {
         SDL_HasSSE2();
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
     });
 }
 

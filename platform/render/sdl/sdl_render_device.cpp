@@ -215,10 +215,3 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 // SDL leaves the desktop bus open.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }
 #endif
-
-#ifdef TARVOK_SANITIZE_THREAD
-// Libraries that synchronise in ways the sanitizer cannot see. SDL shares one pixel format record between the surfaces
-// of every thread, behind a spin lock of its own: a picture decoded on one thread after another shows as a race on
-// that record. The graphics driver hands work to threads of its own and takes it back through its own fences.
-extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so\nrace:*_dri.so\n"; }
-#endif

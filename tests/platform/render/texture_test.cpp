@@ -1,12 +1,17 @@
+#include <sys/resource.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "platform/assets/asset_catalog.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/device/memory_use.h"
 #include "tests/platform/render/drawing.h"
 #include "tests/support/support.h"
 
@@ -19,6 +24,17 @@ constexpr Pixel kOrange{200, 100, 0, 255};
 constexpr Pixel kClear{};
 
 std::shared_ptr<Texture> FilePicture(const Bitmap& bitmap) { return std::make_shared<Texture>(bitmap.EncodePng(true)); }
+
+// Decodes the picture on a decoding thread, and frees it.
+void DecodeAheadAndFree(const std::string& png) {
+    const auto texture = std::make_shared<Texture>(png);
+    texture->Prefetch();
+    for (int waits = 0; texture->IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(texture->Pixels().At(0, 0), kRed);
+}
 
 void DrawOnce(const Sprite& sprite) {
     Picture([&](Canvas& canvas) { canvas.DrawSprite(sprite, {0, 0, 10, 10}, {}); });
@@ -86,18 +102,46 @@ TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     EXPECT_TRUE(log.Contains("8 x 8"));
 }
 
+// Files no larger than `bytes` while it lives; a write past that fails as on a full disk, after the bytes that fit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    void (*previous_)(int);
+    rlimit before_{};
+};
+
 TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     const test::TempFolder folder;
-    const Bitmap picture(64, 64, kRed);
+    // Noise, so that the file is far longer than the limit below.
+    Bitmap picture(64, 64);
+    for (std::size_t i = 0; i < picture.Pixels().size(); ++i) {
+        const auto noise = static_cast<std::uint32_t>(i * 2654435761u);
+        picture.Pixels()[i] = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                               static_cast<std::uint8_t>(noise >> 8), 255};
+    }
+    const std::string cutShort = (folder.Path() / "shot.png").string();
     const struct {
         std::string file, reason;
+        rlim_t sizeLimit;
     } cases[] = {
-        {(folder.Path() / "missing" / "shot.png").string(), "no such file or directory"},
-        {"/dev/full", "no space left on device"},
+        {(folder.Path() / "missing" / "shot.png").string(), "no such file or directory", RLIM_INFINITY},
+        {"/dev/full", "no space left on device", RLIM_INFINITY},
+        {cutShort, "file too large", 4096},
     };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, reason, sizeLimit] : cases) {
         SCOPED_TRACE(file);
         try {
+            const FileSizeLimit limit(sizeLimit);
             picture.SavePng(file);
             ADD_FAILURE() << "saved";
         } catch (const Error& error) {
@@ -106,7 +150,21 @@ TEST(Texture, APictureThatCannotBeWrittenSaysWhyAndLeavesNoPartOfItBehind) {
     }
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
 }
+
+#ifndef TARVOK_SANITIZE  // The sanitizers bring allocators of their own.
+// As the game does: the large atlases first, then smaller pictures.
+TEST(Texture, ThePixelsThatADecodingThreadMadeGoBackToTheSystemOnceFreed) {
+    DecodeAheadAndFree(Bitmap(2048, 2048, kRed).EncodePng(true));
+    TrimHeap();
+    const std::int64_t before = MemoryUse::Now().resident;
+    const std::string background = Bitmap(1024, 1024, kRed).EncodePng(true);
+    for (int i = 0; i < 6; ++i) DecodeAheadAndFree(background);
+    TrimHeap();
+    EXPECT_LT(MemoryUse::Now().resident - before, 2 << 20);
+}
+#endif
 
 // Counts the textures that it holds, and the rows written to them.
 class CountingDevice final : public RenderDevice {
@@ -329,6 +387,32 @@ TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
     EXPECT_EQ(pictures.ShowAgain(), 1600);
     EXPECT_NE(reader.load(), std::thread::id());
     EXPECT_NE(reader.load(), std::this_thread::get_id());
+}
+
+// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be.
+TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
+    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    std::atomic<int> reads = 0;
+    auto background = std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
+        ++reads;
+        released.wait();
+        return png;
+    }));
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
+        if (isShown && background) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+    });
+    pictures.HideForLong();
+    background->GetTexture()->Prefetch();
+    for (int waits = 0; reads == 0; ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int i = 0; i < 4; ++i) std::make_shared<Texture>(png)->Prefetch();
+    background.reset();
+    go.set_value();
+    DecodeAheadAndFree(Bitmap(90, 60, kRed).EncodePng(true));
 }
 
 }  // namespace
