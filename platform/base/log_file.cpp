@@ -181,25 +181,27 @@ bool LogFile::RollOver() {
     }
     SayRollOverFailure(failedAge, failure);
     if (moved > 0 || into == 0) return KeepNewestLines();
-
-    Close();
-    if (const int error = Open()) {
-        Fail("open", error);
-        return false;
-    }
-    return true;
+    return Reopen();
 }
 
-// Keeps the newest lines of the open file in place of all of them, from the first whole line.
+// Keeps the newest lines of the open file in place of all of them, from the first whole line. They are written
+// beside it and then take its name, so that a stop in between loses none of them; only where that cannot be done is
+// the file cut in place.
 bool LogFile::KeepNewestLines() {
     std::string kept(std::min(size_, kKeptBytes), '\0');
     const ssize_t count = pread(descriptor_, kept.data(), kept.size(), static_cast<off_t>(size_ - kept.size()));
-    if (count < 0 || ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
+    if (count < 0) return FailToWrite(errno);
     kept.resize(static_cast<std::size_t>(count));
     const std::size_t lineEnd = kept.find('\n');
     kept.erase(0, lineEnd == std::string::npos ? kept.size() : lineEnd + 1);
-    size_ = 0;
-    return Write(kept);
+    try {
+        WriteFile(Path(), kept);
+    } catch (const Error&) {
+        if (ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
+        size_ = 0;
+        return Write(kept);
+    }
+    return Reopen();
 }
 
 // Gives 0, or the errno of the failure.
@@ -215,6 +217,16 @@ int LogFile::Open() {
         ++size_;
     }
     return 0;
+}
+
+// Opens the file under its name again, after another file has taken that name.
+bool LogFile::Reopen() {
+    Close();
+    if (const int error = Open()) {
+        Fail("open", error);
+        return false;
+    }
+    return true;
 }
 
 void LogFile::Close() {
