@@ -93,9 +93,11 @@ void LogFile::OnLine(const LogLine& line) {
 void LogFile::WriteCount(Recent& recent, const Moment& now) {
     if (recent.count == 0) return;
     const std::string times = recent.count == 1 ? "once" : Format("{0} times", recent.count);
-    std::string note = Format(" (repeated {0} since {1}", times, TimeOfDay(recent.writtenAt.unixSeconds));
-    if (recent.lastAt.unixSeconds != now.unixSeconds)
-        note += ", the last time at " + TimeOfDay(recent.lastAt.unixSeconds);
+    const std::string since = TimeOfDay(recent.writtenAt.unixSeconds);
+    const std::string last = TimeOfDay(recent.lastAt.unixSeconds);
+    std::string note = Format(" (repeated {0} since {1}", times, since);
+    // Unless the stamp or the start already says it.
+    if (recent.lastAt.unixSeconds != now.unixSeconds && last != since) note += ", the last time at " + last;
     Append(Entry(now.unixSeconds, recent.head, note + ")", recent.trace));
     recent.count = 0;
     recent.writtenAt = now;

@@ -230,10 +230,8 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
                     "2026-06-15 12:00:00 warning: Dropped frame 12",       //
                     "2026-06-15 12:00:00 error: thrown", "    in a hook",
                     // Those that stopped coming, once a minute has gone, the oldest first.
-                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00, the last "
-                    "time at 12:00:00)",
-                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00, the last time at 12:00:00)",
-                    "    in a hook",
+                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00)",
+                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00)", "    in a hook",
                     // One that goes on, once a minute.
                     "2026-06-15 12:01:00 warning: Cannot connect to ws://127.0.0.1:1/: refused (repeated 31 times "
                     "since 12:00:00)",
