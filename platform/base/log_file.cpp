@@ -93,9 +93,11 @@ void LogFile::OnLine(const LogLine& line) {
 void LogFile::WriteCount(Recent& recent, const Moment& now) {
     if (recent.count == 0) return;
     const std::string times = recent.count == 1 ? "once" : Format("{0} times", recent.count);
-    std::string note = Format(" (repeated {0} since {1}", times, TimeOfDay(recent.writtenAt.unixSeconds));
-    if (recent.lastAt.unixSeconds != now.unixSeconds)
-        note += ", the last time at " + TimeOfDay(recent.lastAt.unixSeconds);
+    const std::string since = TimeOfDay(recent.writtenAt.unixSeconds);
+    const std::string last = TimeOfDay(recent.lastAt.unixSeconds);
+    std::string note = Format(" (repeated {0} since {1}", times, since);
+    // Unless the stamp or the start already says it.
+    if (recent.lastAt.unixSeconds != now.unixSeconds && last != since) note += ", the last time at " + last;
     Append(Entry(now.unixSeconds, recent.head, note + ")", recent.trace));
     recent.count = 0;
     recent.writtenAt = now;
@@ -181,25 +183,27 @@ bool LogFile::RollOver() {
     }
     SayRollOverFailure(failedAge, failure);
     if (moved > 0 || into == 0) return KeepNewestLines();
-
-    Close();
-    if (const int error = Open()) {
-        Fail("open", error);
-        return false;
-    }
-    return true;
+    return Reopen();
 }
 
-// Keeps the newest lines of the open file in place of all of them, from the first whole line.
+// Keeps the newest lines of the open file in place of all of them, from the first whole line. They are written
+// beside it and then take its name, so that a stop in between loses none of them; only where that cannot be done is
+// the file cut in place.
 bool LogFile::KeepNewestLines() {
     std::string kept(std::min(size_, kKeptBytes), '\0');
     const ssize_t count = pread(descriptor_, kept.data(), kept.size(), static_cast<off_t>(size_ - kept.size()));
-    if (count < 0 || ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
+    if (count < 0) return FailToWrite(errno);
     kept.resize(static_cast<std::size_t>(count));
     const std::size_t lineEnd = kept.find('\n');
     kept.erase(0, lineEnd == std::string::npos ? kept.size() : lineEnd + 1);
-    size_ = 0;
-    return Write(kept);
+    try {
+        WriteFile(Path(), kept);
+    } catch (const Error&) {
+        if (ftruncate(descriptor_, 0) != 0) return FailToWrite(errno);
+        size_ = 0;
+        return Write(kept);
+    }
+    return Reopen();
 }
 
 // Gives 0, or the errno of the failure.
@@ -215,6 +219,16 @@ int LogFile::Open() {
         ++size_;
     }
     return 0;
+}
+
+// Opens the file under its name again, after another file has taken that name.
+bool LogFile::Reopen() {
+    Close();
+    if (const int error = Open()) {
+        Fail("open", error);
+        return false;
+    }
+    return true;
 }
 
 void LogFile::Close() {

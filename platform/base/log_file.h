@@ -59,6 +59,7 @@ private:
     bool Write(std::string_view text);
     bool RollOver();
     bool KeepNewestLines();
+    bool Reopen();
     int Open();
     void Close();
     // Gives false.

@@ -219,7 +219,8 @@ def check_server_log(server, scratch):
         (data / f"tarvok-server.{age}.log").write_text(f"an older run's log {age}\n")
     (data / "tarvok-server.4.log").mkdir()
     older = "2026-06-15 12:00:00 warning: an older line\n"
-    (data / "tarvok-server.log").write_text(older * ((1 << 20) // len(older)))
+    full_log = older * ((1 << 20) // len(older))
+    (data / "tarvok-server.log").write_text(full_log)
     host = subprocess.Popen([server, "--listen", "127.0.0.1:0", "--data-dir", data], stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
     clients = []
@@ -256,6 +257,11 @@ def check_server_log(server, scratch):
                 "is a directory; the oldest lines are dropped instead\n")
     if terminal != expected or host.returncode != 0:
         fail(f"The server ended with status {host.returncode}, saying:\n{terminal}")
+    # Each older file moved along once, and the one below the folder was dropped in its stead.
+    moved = [file.read_text() if file.is_file() else "missing"
+             for file in (data / f"tarvok-server.{age}.log" for age in (1, 2, 3))]
+    if moved != [full_log, "an older run's log 1\n", "an older run's log 2\n"]:
+        fail(f"The older logs did not each move along once: {[text[:60] for text in moved]}")
     log = (data / "tarvok-server.log").read_text()
     for client in clients:
         if f"warning: [Server]Closed the connection of {client} after {unreadable_frames} frames" not in log:

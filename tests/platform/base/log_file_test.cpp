@@ -1,8 +1,10 @@
 // What a run leaves on the terminal and in its log file.
 #include "platform/base/log_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -27,6 +29,14 @@ std::vector<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+}
+
+// Whether the file open as `descriptor` is the one named `file`.
+bool IsSameFile(int descriptor, const fs::path& file) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 // A line of its own without digits, which would make lines alike: "ba", "bb", … for 26, 27, ….
@@ -117,8 +127,10 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
         WriteFile(folder.Path() / folderInTheWay / "notes", "mine");
 
         testing::internal::CaptureStderr();
+        int firstOpened = -1;  // Held open, so that no later file is given its number.
         {
             const LogFile file(folder.Path(), "game");
+            firstOpened = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
             LogFiller(kLines);
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -126,6 +138,11 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
                          "instead\n",
                          (folder.Path() / unmoved).string(), (folder.Path() / folderInTheWay).string()));
         EXPECT_EQ(ReadFile(folder.Path() / folderInTheWay / "notes"), "mine");
+        // The file that was open is never cut in place, where a stop half way would lose the lines it keeps.
+        EXPECT_FALSE(IsSameFile(firstOpened, folder.Path() / "game.log"));
+        close(firstOpened);
+        EXPECT_THAT(Names(folder.Path()),
+                    ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
         // At least half a cap of the newest lines, with nothing missing.
         EXPECT_GE(ExpectNewestFiller(folder.Path(), kept, kLines),
                   static_cast<int>(LogFile::kMaxBytes / 2 / (kFillerBytes + 40)));
@@ -213,10 +230,8 @@ TEST(LogFile, CountsALineThatComesAgainInsteadOfWritingIt) {
                     "2026-06-15 12:00:00 warning: Dropped frame 12",       //
                     "2026-06-15 12:00:00 error: thrown", "    in a hook",
                     // Those that stopped coming, once a minute has gone, the oldest first.
-                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00, the last "
-                    "time at 12:00:00)",
-                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00, the last time at 12:00:00)",
-                    "    in a hook",
+                    "2026-06-15 12:01:00 warning: Closed with code 1006 (repeated 29 times since 12:00:00)",
+                    "2026-06-15 12:01:00 error: thrown (repeated 2 times since 12:00:00)", "    in a hook",
                     // One that goes on, once a minute.
                     "2026-06-15 12:01:00 warning: Cannot connect to ws://127.0.0.1:1/: refused (repeated 31 times "
                     "since 12:00:00)",
