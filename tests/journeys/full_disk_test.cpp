@@ -72,6 +72,12 @@ TEST_F(FullDisk, EachRefusalIsSaidAboveWhateverIsOpenAfterAnyOtherTip) {
     EXPECT_EQ(game.Text(kTipText), "IN THE WAY");
     game.WaitUntil("the refusal's tip", [&] { return game.IsOpen("TipsUI") && game.Text(kTipText) == notSaved; });
     EXPECT_THAT(ScreensOverTheTip(), IsEmpty());
+
+    // Refused while its own words are on screen: they say it, and no second tip follows.
+    const Handle<BaseUI> tip(*UIMgr::Instance().GetDynamicUI("TipsUI"));
+    PreferencesMgr::Instance().SaveAll();
+    game.WaitUntil("the tip to go", [&] { return !tip || tip->isClose; });
+    EXPECT_FALSE(game.IsOpen("TipsUI"));
     EXPECT_EQ(Diamonds(), diamonds);
 }
 

@@ -184,21 +184,25 @@ TEST(PreferenceStore, PausingOrLosingTheFocusWritesAtOnceAfterTheWriteInProgress
 }
 
 // A window manager takes the focus, then minimises: two leavings, with nothing changed between them. The first tries
-// what is due even when the pace has just failed to write it.
+// what is due even when the pace has just failed to write it, changed since the last leaving or not.
 TEST(PreferenceStore, MinimisingWritesOnceWhetherTheSaveWorksOrFails) {
     struct Case {
         const char* name;
         bool isFailing;
         bool isTriedJustBefore;
+        bool isChanged;
     };
-    const Case cases[] = {{"saving", false, false}, {"failing", true, false}, {"failing just before", true, true}};
+    const Case cases[] = {{"saving", false, false, true},
+                          {"failing", true, false, true},
+                          {"failing just before", true, true, true},
+                          {"failing just before, unchanged", true, true, false}};
     Disk disk;
     PreferenceStore store(disk.Writer());
     int level = 0;
-    for (const auto& [name, isFailing, isTriedJustBefore] : cases) {
+    for (const auto& [name, isFailing, isTriedJustBefore, isChanged] : cases) {
         disk.SetFailing(isFailing);
         RunSecondsSettled(store, 1.1);
-        store.SetInt("level", ++level);
+        if (isChanged) store.SetInt("level", ++level);
         for (const int tried = disk.Attempts(); isTriedJustBefore && disk.Attempts() == tried;)
             RunSecondsSettled(store, 1.0 / kFramesPerSecond);
         const int before = disk.Attempts();
