@@ -259,8 +259,9 @@ private:
                 addresses.push_back(result.endpoint().address());
         }
         for (int attempt = 0; attempt < kFreePortAttempts; ++attempt) {
-            const std::optional<Refusal> refusal = Bind(addresses, options.port);
-            if (!refusal) return;
+            std::vector<Refusal> lacking;
+            const std::optional<Refusal> refusal = Bind(addresses, options.port, lacking);
+            if (!refusal) return WarnOfLacking(lacking);
             doors_.clear();
             // Only a port of the system's choosing is chosen again.
             if (options.port != 0 || refusal->error != asio::error::address_in_use || attempt + 1 == kFreePortAttempts)
@@ -274,8 +275,10 @@ private:
         Tcp::endpoint endpoint;
     };
 
-    // The first address takes the port asked for, and the others the port that it got.
-    std::optional<Refusal> Bind(const std::vector<asio::ip::address>& addresses, std::uint16_t port) {
+    // The first address takes the port asked for, and the others the port that it got. An address that this machine
+    // lacks, such as ::1 where IPv6 is off, goes in "lacking" while another is heard.
+    std::optional<Refusal> Bind(const std::vector<asio::ip::address>& addresses, std::uint16_t port,
+                                std::vector<Refusal>& lacking) {
         for (const asio::ip::address& address : addresses) {
             Door& door = doors_.emplace_back(io_);
             const Tcp::endpoint endpoint(address, port);
@@ -289,10 +292,24 @@ private:
             if (!error) door.acceptor.bind(endpoint, error);
             if (!error) door.acceptor.listen(asio::socket_base::max_listen_connections, error);
             if (!error) door.endpoint = door.acceptor.local_endpoint(error);
+            if (error == boost::system::errc::address_not_available ||
+                error == boost::system::errc::address_family_not_supported) {
+                doors_.pop_back();
+                lacking.push_back({error, endpoint});
+                continue;
+            }
             if (error) return Refusal{error, endpoint};
             port = door.endpoint.port();
         }
+        if (doors_.empty()) return lacking.front();
         return std::nullopt;
+    }
+
+    void WarnOfLacking(const std::vector<Refusal>& lacking) const {
+        for (const Refusal& left : lacking) {
+            platform::Log::Warning("[Server]Not listening on " + AddressText(left.endpoint.address()) + ":" +
+                                   std::to_string(Endpoint().port()) + ": " + left.error.message());
+        }
     }
 
     void Accept(Door& door) {

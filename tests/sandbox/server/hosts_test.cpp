@@ -212,31 +212,59 @@ TEST(SocketHostTest, ANameIsHeardOnEachOfItsAddressesOnOnePort) {
     EXPECT_EQ(SocketHost(server, onTheTakenPort).Port(), onTheTakenPort.port);
 }
 
+// Where IPv6 is off, localhost may still be named ::1 as well: it is heard on the address that the machine has.
+TEST(SocketHostTest, ANameIsHeardWhereTheMachineLacksOneOfItsAddresses) {
+    GameServer server(TestOptions());
+    const SocketHost named(server, {.host = "localhost"});
+    const std::string port = std::to_string(named.Port());
+    Wire wire("ws://127.0.0.1:" + port + "/");
+    ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened);
+    EXPECT_TRUE(Granted(wire.Ask(kLogin))["uid"].IsText());
+    std::cout << "localhost is heard on 127.0.0.1:" << port << std::endl;
+}
+
 // Debian's own hosts file names localhost as ::1 as well; the checks of names run again under such a file, in a
-// mount namespace of their own.
+// mount namespace of their own, and once more in a network namespace with IPv6 off.
 TEST(SocketHostTest, TheChecksOfNamesHoldWhereLocalhostIsAlsoIpv6) {
     const test::TempFolder folder;
     const fs::path hosts = folder.Path() / "hosts";
     platform::WriteFile(hosts, "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n");
     const std::string mount = "mount --bind '" + hosts.string() + "' /etc/hosts";
-    if (std::system(("unshare -m sh -c \"" + mount + "\" >/dev/null 2>&1").c_str()) != 0)
-        GTEST_SKIP() << "unshare -m or mount --bind is not permitted here, so localhost as ::1 goes unchecked";
-
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string command = "unshare -m sh -c \"" + mount + " && cat /etc/hosts";
-    for (const char* name : {"ANameIsHeardOnEachOfItsAddressesOnOnePort",
-                             "ACertificateForBothNamesWorksAndAFailedHandshakeIsLoggedWithTheClientAndTheCause"}) {
-        command += std::string(" && '") + self + "' --gtest_filter=SocketHostTest." + name;
+    const struct {
+        std::string setUp;
+        std::vector<std::string> tests;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"unshare -m sh -c \"" + mount,
+         {"ANameIsHeardOnEachOfItsAddressesOnOnePort",
+          "ACertificateForBothNamesWorksAndAFailedHandshakeIsLoggedWithTheClientAndTheCause"},
+         {"[::1]", "127.0.0.1"}},
+        {"unshare -m -n sh -c \"" + mount + " && ip link set lo up && echo 1 >/proc/sys/net/ipv6/conf/lo/disable_ipv6",
+         {"ANameIsHeardWhereTheMachineLacksOneOfItsAddresses"},
+         {"127.0.0.1"}},
+    };
+    int unchecked = 0;
+    for (const auto& namespaces : cases) {
+        if (std::system((namespaces.setUp + "\" >/dev/null 2>&1").c_str()) != 0) {
+            ++unchecked;
+            continue;
+        }
+        std::string command = namespaces.setUp + " && cat /etc/hosts";
+        for (const std::string& name : namespaces.tests)
+            command += " && '" + self + "' --gtest_filter=SocketHostTest." + name;
+        command += "\" 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char chunk[4096];
+        while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, size);
+        EXPECT_EQ(pclose(pipe), 0) << output;
+        for (const std::string& address : namespaces.heard)
+            EXPECT_THAT(output, testing::HasSubstr("localhost is heard on " + address + ":")) << namespaces.setUp;
     }
-    command += "\" 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char chunk[4096];
-    while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, size);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    EXPECT_THAT(output, testing::HasSubstr("localhost is heard on [::1]:")) << output;
-    EXPECT_THAT(output, testing::HasSubstr("localhost is heard on 127.0.0.1:")) << output;
+    if (unchecked > 0)
+        GTEST_SKIP() << "unshare, mount --bind or ip is not permitted here, so localhost as ::1 goes partly unchecked";
 }
 
 // The certificate that the README has a newcomer make, for the address and the name of the machine.
