@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/assets/asset_catalog.h"
 #include "platform/base/error.h"
@@ -389,30 +390,41 @@ TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
     EXPECT_NE(reader.load(), std::this_thread::get_id());
 }
 
-// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be.
+// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be, and then
+// its file is not read.
 TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
     const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
     std::promise<void> go;
     const std::shared_future<void> released = go.get_future().share();
     std::atomic<int> reads = 0;
-    auto background = std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
-        ++reads;
-        released.wait();
-        return png;
-    }));
+    constexpr int kBackgrounds = 4;  // More than there are decoding threads.
+    std::vector<std::unique_ptr<Sprite>> backgrounds;
+    for (int i = 0; i < kBackgrounds; ++i) {
+        backgrounds.push_back(std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
+            ++reads;
+            released.wait();
+            return png;
+        })));
+    }
     ShownPictures pictures([&](Canvas& canvas, bool isShown) {
-        if (isShown && background) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+        for (const auto& background : backgrounds) {
+            if (isShown) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+        }
     });
     pictures.HideForLong();
-    background->GetTexture()->Prefetch();
+    for (const auto& background : backgrounds) background->GetTexture()->Prefetch();
     for (int waits = 0; reads == 0; ++waits) {
         ASSERT_LT(waits, 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (int i = 0; i < 4; ++i) std::make_shared<Texture>(png)->Prefetch();
-    background.reset();
+    backgrounds.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int begun = reads;
+    EXPECT_LT(begun, kBackgrounds);
     go.set_value();
     DecodeAheadAndFree(Bitmap(90, 60, kRed).EncodePng(true));
+    EXPECT_EQ(reads, begun);
 }
 
 }  // namespace
