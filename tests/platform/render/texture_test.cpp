@@ -26,14 +26,19 @@ constexpr Pixel kClear{};
 
 std::shared_ptr<Texture> FilePicture(const Bitmap& bitmap) { return std::make_shared<Texture>(bitmap.EncodePng(true)); }
 
+// Waits for the decoding that Prefetch started on a decoding thread.
+void WaitForDecoding(const Texture& texture) {
+    for (int waits = 0; texture.IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Decodes the picture on a decoding thread, and frees it.
 void DecodeAheadAndFree(const std::string& png) {
     const auto texture = std::make_shared<Texture>(png);
     texture->Prefetch();
-    for (int waits = 0; texture->IsPrefetching(); ++waits) {
-        ASSERT_LT(waits, 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    WaitForDecoding(*texture);
     EXPECT_EQ(texture->Pixels().At(0, 0), kRed);
 }
 
@@ -101,6 +106,18 @@ TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     const test::LogCapture log;
     EXPECT_EQ(texture->Pixels().At(1, 1), kClear);
     EXPECT_TRUE(log.Contains("8 x 8"));
+}
+
+// Its header is whole, so that it is taken for a picture until it is decoded on a decoding thread.
+TEST(Texture, ADamagedPictureDecodedAheadIsLoggedOnceAndDrawnAsNothing) {
+    const std::string png = Bitmap(64, 64, kRed).EncodePng(true);
+    const auto texture = std::make_shared<Texture>(png.substr(0, png.size() / 2));
+    texture->Prefetch();
+    WaitForDecoding(*texture);
+    const test::LogCapture log;
+    EXPECT_EQ(texture->Pixels().At(0, 0), kClear);
+    EXPECT_EQ(texture->Pixels().At(0, 0), kClear);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("cannot decode the picture")));
 }
 
 // Files no larger than `bytes` while it lives; a write past that fails as on a full disk, after the bytes that fit.
