@@ -21,6 +21,14 @@ Surface Own(SDL_Surface* surface, const char* doing) {
     return {surface, SDL_FreeSurface};
 }
 
+// The library keeps a record for each thread that it is called on, where it writes its error text, and frees it only
+// for the threads that it started itself. A thread that decodes frees its own as it ends.
+void FreeThreadRecordAtThreadEnd() {
+    thread_local const struct ThreadRecord {
+        ~ThreadRecord() { SDL_TLSCleanup(); }
+    } record;
+}
+
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -46,6 +54,7 @@ void Bitmap::StartCodecs() {
 Bitmap Bitmap::Decode(std::string_view bytes) {
     Measure(bytes);
     StartCodecs();
+    FreeThreadRecordAtThreadEnd();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = Own(IMG_Load_RW(stream, 1), "decode");
     // Pixels by value convert straight into the bitmap; a palette or a transparent colour needs a surface first.

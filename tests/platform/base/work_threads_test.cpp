@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -86,13 +87,17 @@ TEST(WorkThreads, FreeingThemWaitsForTheWorkThatHasStartedAndDropsTheRest) {
 #ifndef TARVOK_SANITIZE_THREAD  // The race checker does not allow threads to start after a fork of a threaded process.
 TEST(WorkThreads, AChildOfForkDoesItsWorkOnThreadsOfItsOwn) {
     WorkThreads threads(2);
+    auto idle = std::make_unique<WorkThreads>(1);
     std::atomic<bool> isDone = false;
     threads.Post([&] { isDone = true; });
+    idle->Post([] {});
     ASSERT_TRUE(Eventually([&] { return isDone.load(); }));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        alarm(10);  // Freeing threads that only the parent has must not wait for them.
+        idle.reset();
         isDone = false;
         threads.Post([&] { isDone = true; });
         _exit(Eventually([&] { return isDone.load(); }) ? 0 : 1);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/assets/asset_catalog.h"
 #include "platform/base/error.h"
@@ -25,14 +26,19 @@ constexpr Pixel kClear{};
 
 std::shared_ptr<Texture> FilePicture(const Bitmap& bitmap) { return std::make_shared<Texture>(bitmap.EncodePng(true)); }
 
+// Waits for the decoding that Prefetch started on a decoding thread.
+void WaitForDecoding(const Texture& texture) {
+    for (int waits = 0; texture.IsPrefetching(); ++waits) {
+        ASSERT_LT(waits, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Decodes the picture on a decoding thread, and frees it.
 void DecodeAheadAndFree(const std::string& png) {
     const auto texture = std::make_shared<Texture>(png);
     texture->Prefetch();
-    for (int waits = 0; texture->IsPrefetching(); ++waits) {
-        ASSERT_LT(waits, 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    WaitForDecoding(*texture);
     EXPECT_EQ(texture->Pixels().At(0, 0), kRed);
 }
 
@@ -100,6 +106,18 @@ TEST(Texture, APictureOfTheResourcesReadsItsFileAgainAndMustKeepItsSize) {
     const test::LogCapture log;
     EXPECT_EQ(texture->Pixels().At(1, 1), kClear);
     EXPECT_TRUE(log.Contains("8 x 8"));
+}
+
+// Its header is whole, so that it is taken for a picture until it is decoded on a decoding thread.
+TEST(Texture, ADamagedPictureDecodedAheadIsLoggedOnceAndDrawnAsNothing) {
+    const std::string png = Bitmap(64, 64, kRed).EncodePng(true);
+    const auto texture = std::make_shared<Texture>(png.substr(0, png.size() / 2));
+    texture->Prefetch();
+    WaitForDecoding(*texture);
+    const test::LogCapture log;
+    EXPECT_EQ(texture->Pixels().At(0, 0), kClear);
+    EXPECT_EQ(texture->Pixels().At(0, 0), kClear);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("cannot decode the picture")));
 }
 
 // Files no larger than `bytes` while it lives; a write past that fails as on a full disk, after the bytes that fit.
@@ -389,30 +407,41 @@ TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
     EXPECT_NE(reader.load(), std::this_thread::get_id());
 }
 
-// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be.
+// Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be, and then
+// its file is not read.
 TEST(Texture, APictureMayGoWhileItIsDecodedAhead) {
     const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
     std::promise<void> go;
     const std::shared_future<void> released = go.get_future().share();
     std::atomic<int> reads = 0;
-    auto background = std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
-        ++reads;
-        released.wait();
-        return png;
-    }));
+    constexpr int kBackgrounds = 4;  // More than there are decoding threads.
+    std::vector<std::unique_ptr<Sprite>> backgrounds;
+    for (int i = 0; i < kBackgrounds; ++i) {
+        backgrounds.push_back(std::make_unique<Sprite>(std::make_shared<Texture>(png, [png, &reads, released] {
+            ++reads;
+            released.wait();
+            return png;
+        })));
+    }
     ShownPictures pictures([&](Canvas& canvas, bool isShown) {
-        if (isShown && background) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+        for (const auto& background : backgrounds) {
+            if (isShown) canvas.DrawSprite(*background, {0, 0, 720, 1280}, {});
+        }
     });
     pictures.HideForLong();
-    background->GetTexture()->Prefetch();
+    for (const auto& background : backgrounds) background->GetTexture()->Prefetch();
     for (int waits = 0; reads == 0; ++waits) {
         ASSERT_LT(waits, 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (int i = 0; i < 4; ++i) std::make_shared<Texture>(png)->Prefetch();
-    background.reset();
+    backgrounds.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int begun = reads;
+    EXPECT_LT(begun, kBackgrounds);
     go.set_value();
     DecodeAheadAndFree(Bitmap(90, 60, kRed).EncodePng(true));
+    EXPECT_EQ(reads, begun);
 }
 
 }  // namespace
