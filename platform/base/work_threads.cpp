@@ -6,20 +6,26 @@
 #include <deque>
 #include <mutex>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/base/files.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 
 namespace platform {
 
 struct WorkThreads::Crew {
     void Serve(std::stop_token stop) {
+        std::function<void()> work;
         std::unique_lock lock(mutex);
         while (wake.wait(lock, stop, [&] { return !queue.empty(); }) && !stop.stop_requested()) {
-            std::function<void()> work = std::move(queue.front());
+            work = std::move(queue.front());
             queue.pop_front();
             lock.unlock();
             work();
-            work = nullptr;  // What it holds goes before the next work starts.
+            work = nullptr;  // What it holds goes now, not while the thread waits for more.
             lock.lock();
         }
     }
@@ -28,9 +34,10 @@ struct WorkThreads::Crew {
     std::condition_variable_any wake;
     std::deque<std::function<void()>> queue;
     std::vector<std::jthread> threads;
+    bool isStartFailureSaid = false;
 };
 
-WorkThreads::WorkThreads(int count) : count_(count) {}
+WorkThreads::WorkThreads(std::string_view purpose, int count) : purpose_(purpose), count_(count) {}
 
 WorkThreads::~WorkThreads() {
     if (!crew_) return;
@@ -54,15 +61,34 @@ void WorkThreads::Post(std::function<void()> work) {
     if (!crew_) {
         crew_ = std::make_unique<Crew>();
         process_ = getpid();
-        for (int i = 0; i < count_; ++i) {
-            crew_->threads.emplace_back([crew = crew_.get()](std::stop_token stop) { crew->Serve(stop); });
-        }
+    }
+    StartMissingThreads();
+    if (crew_->threads.empty()) {
+        work();
+        return;
     }
     {
         const std::lock_guard lock(crew_->mutex);
         crew_->queue.push_back(std::move(work));
     }
     crew_->wake.notify_one();
+}
+
+void WorkThreads::StartMissingThreads() {
+    while (static_cast<int>(crew_->threads.size()) < count_) {
+        try {
+            crew_->threads.emplace_back([crew = crew_.get()](std::stop_token stop) { crew->Serve(stop); });
+        } catch (const std::system_error& error) {
+            if (std::exchange(crew_->isStartFailureSaid, true)) return;
+            const std::string meanwhile =
+                crew_->threads.empty()
+                    ? "until one starts, the work is done where it is asked"
+                    : Format("{0} of {1} do the work until another starts", crew_->threads.size(), count_);
+            Log::Warning(Format("Cannot start a thread for {0}: {1}; {2}", purpose_, SystemReason(error.code().value()),
+                                meanwhile));
+            return;
+        }
+    }
 }
 
 }  // namespace platform

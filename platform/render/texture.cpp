@@ -66,7 +66,7 @@ void GiveBackLargeBlocks() {
 }
 
 WorkThreads& Decoders() {
-    static WorkThreads decoders([] {
+    static WorkThreads decoders("decoding pictures", [] {
         GiveBackLargeBlocks();
         return kDecodingThreads;
     }());

@@ -1,5 +1,7 @@
 #include "tests/support/support.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -67,6 +69,25 @@ void LogCapture::OnLine(const platform::LogLine& line) {
     const std::lock_guard lock(mutex_);
     lines_.emplace_back(line.text);
     if (line.IsFailure()) errors_.emplace_back(line.text);
+}
+
+// A stack larger than any address space: the mapping for it fails, and so the start.
+ThreadsCannotStart::ThreadsCannotStart() {
+    constexpr std::size_t kNoRoom = std::size_t{1} << 50;
+    pthread_attr_t attributes;
+    pthread_getattr_default_np(&attributes);
+    pthread_attr_getstacksize(&attributes, &stackBytes_);
+    pthread_attr_setstacksize(&attributes, kNoRoom);
+    pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
+
+ThreadsCannotStart::~ThreadsCannotStart() {
+    pthread_attr_t attributes;
+    pthread_getattr_default_np(&attributes);
+    pthread_attr_setstacksize(&attributes, stackBytes_);
+    pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
 }
 
 }  // namespace test

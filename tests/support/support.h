@@ -1,6 +1,7 @@
 // Fixtures that tests of every layer share.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -44,6 +45,19 @@ private:
     mutable std::mutex mutex_;  // Guards the two lists below.
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
+};
+
+// While it lives, no thread can start, as when the user may start no more or the memory has run out: each start fails
+// with "resource temporarily unavailable".
+class ThreadsCannotStart {
+public:
+    ThreadsCannotStart();
+    ~ThreadsCannotStart();
+    ThreadsCannotStart(const ThreadsCannotStart&) = delete;
+    ThreadsCannotStart& operator=(const ThreadsCannotStart&) = delete;
+
+private:
+    std::size_t stackBytes_ = 0;  // That new threads had before.
 };
 
 }  // namespace test

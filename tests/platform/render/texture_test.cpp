@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -405,6 +406,32 @@ TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
     EXPECT_EQ(pictures.ShowAgain(), 1600);
     EXPECT_NE(reader.load(), std::thread::id());
     EXPECT_NE(reader.load(), std::this_thread::get_id());
+}
+
+// Where no decoding thread can start, the frame that draws the picture reads it; once one can, the file is read there.
+TEST(Texture, APictureIsDrawnThoughNoDecodingThreadCouldStart) {
+    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
+    std::atomic<std::thread::id> reader;
+    const Sprite background(std::make_shared<Texture>(png, [&] {
+        reader = std::this_thread::get_id();
+        return png;
+    }));
+    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
+        if (isShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
+    });
+    const test::LogCapture log;
+    for (const bool canStart : {false, true}) {
+        SCOPED_TRACE(canStart ? "once a thread can start" : "while none can");
+        pictures.HideForLong();
+        {
+            std::optional<test::ThreadsCannotStart> noThreads;
+            if (!canStart) noThreads.emplace();
+            background.GetTexture()->Prefetch();
+        }
+        EXPECT_EQ(pictures.ShowAgain(), 1600);
+        EXPECT_EQ(reader.load() == std::this_thread::get_id(), !canStart);
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());  // Such as a decoding that was dropped, or failed.
 }
 
 // Its decoding owns what it reads: a picture may go while its file is read again, or while it waits to be, and then
