@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <optional>
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
@@ -41,6 +42,16 @@ std::string Entry(int64_t moment, std::string_view head, std::string_view note, 
     std::string text = Format("{0} {1}{2}\n", Stamp(moment), head, note);
     if (!trace.empty()) text += Format("    in {0}\n", trace);
     return text;
+}
+
+bool IsFolder(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool Exists(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
 }
 
 }  // namespace
@@ -153,38 +164,60 @@ bool LogFile::Write(std::string_view text) {
 }
 
 // The files move up by one age into the first free one, or over the oldest, so that no file moves twice for one
-// new file, and a rollover that stopped half way is finished by the next. A folder in the way is left alone: the
-// file below it is dropped in its stead. Where the open file itself cannot move, it keeps its newest lines.
+// new file, and a rollover that stopped half way is finished by the next. A folder in the way, or a file that cannot
+// move or be replaced, is left alone: the file below it is dropped in its stead, and those below that move along.
+// Where the open file itself cannot move, it keeps its newest lines. A folder under the open file's own name is left
+// alone too, and said as the file that cannot be opened.
 bool LogFile::RollOver() {
-    int into = kKeptFiles - 1;
-    int failedAge = -1;
-    int failure = 0;
-    for (int age = 1; age < kKeptFiles; ++age) {
-        struct stat status {};
-        if (lstat(files_[age].c_str(), &status) != 0) {
-            into = age;
-            break;
-        }
-        if (S_ISDIR(status.st_mode)) {
-            into = age - 1;
-            failedAge = into;
-            failure = EISDIR;
-            break;
-        }
+    if (IsFolder(Path())) return Reopen();
+    unlink(AsideFile().c_str());  // Left by a stop in the middle of a move: it was to be dropped.
+    std::optional<Stuck> stuck;
+    int into = FreeAge(kKeptFiles - 1, stuck);
+    while (into > 0) {
+        std::optional<Stuck> failed;
+        for (int age = into - 1; age >= 0 && !failed; --age) failed = MoveUp(age);
+        if (!failed) break;
+        stuck = failed;
+        into = FreeAge(failed->age - 1, stuck);
     }
-    int moved = into;
-    for (; moved > 0; --moved) {
-        if (rename(files_[moved - 1].c_str(), files_[moved].c_str()) == 0 || errno == ENOENT) continue;
-        if (failedAge < 0) {
-            failedAge = moved - 1;
-            failure = errno;
-        }
-        break;
-    }
-    SayRollOverFailure(failedAge, failure);
-    if (moved > 0 || into == 0) return KeepNewestLines();
-    return Reopen();
+    SayRollOverFailure(stuck);
+    return into == 0 ? KeepNewestLines() : Reopen();
 }
+
+// The first free age up to `top`, or `top` when all are taken, its file then to be dropped. Below a folder, if one
+// comes first, which is then `stuck`.
+int LogFile::FreeAge(int top, std::optional<Stuck>& stuck) const {
+    for (int age = 1; age <= top; ++age) {
+        if (!Exists(files_[age])) return age;
+        if (IsFolder(files_[age])) {
+            stuck = Stuck{age, age - 1, EISDIR};
+            return age - 1;
+        }
+    }
+    return top;
+}
+
+// Moves the file of `age` up by one, over the one there. Gives which of the two cannot move, if one cannot.
+std::optional<LogFile::Stuck> LogFile::MoveUp(int age) {
+    const fs::path& from = files_[age];
+    const fs::path& to = files_[age + 1];
+    if (rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    const int error = errno;
+    if (!Exists(to)) return Stuck{age, age, error};
+    // Either may be the one that cannot move: the one above, which is to be dropped, is set aside to tell, and put
+    // back if the one below still cannot move.
+    const fs::path aside = AsideFile();
+    if (rename(to.c_str(), aside.c_str()) != 0) return Stuck{age + 1, age, errno};
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        const int fromError = errno;
+        rename(aside.c_str(), to.c_str());
+        return Stuck{age, age, fromError};
+    }
+    unlink(aside.c_str());
+    return std::nullopt;
+}
+
+fs::path LogFile::AsideFile() const { return fs::path(Path()).concat(".dropped"); }
 
 // Keeps the newest lines of the open file in place of all of them, from the first whole line. They are written
 // beside it and then take its name, so that a stop in between loses none of them; only where that cannot be done is
@@ -252,13 +285,14 @@ void LogFile::Fail(std::string_view action, int error) {
 }
 
 // Said once on the terminal for each file that cannot move and cause, until a rollover goes through.
-void LogFile::SayRollOverFailure(int age, int error) {
-    if (age < 0) {
+void LogFile::SayRollOverFailure(const std::optional<Stuck>& stuck) {
+    if (!stuck) {
         rollOverFailure_.clear();
         return;
     }
-    std::string failure = Format("Cannot move the log file {0} to {1}: {2}; the oldest lines are dropped instead",
-                                 files_[age].string(), files_[age + 1].string(), SystemReason(error));
+    std::string failure =
+        Format("Cannot move the log file {0} to {1}: {2}; the oldest lines are dropped instead",
+               files_[stuck->from].string(), files_[stuck->from + 1].string(), SystemReason(stuck->error));
     if (failure == rollOverFailure_) return;
     Log::Error(failure);
     rollOverFailure_ = std::move(failure);

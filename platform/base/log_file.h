@@ -1,7 +1,8 @@
 // Keeps what the log always writes (warnings and failures) in a file of the data folder, run after run. At its cap
 // the file moves along to `name`.1.log, the older ones to `name`.2.log and on, the oldest is dropped and a new file
-// begins: the newest lines are kept, in a few files of a known size. Where a step of that fails, an older file is
-// dropped sooner, or the file keeps only its newest lines, and it goes on. A line that comes again soon, exactly the
+// begins: the newest lines are kept, in a few files of a known size. Where an older file or a folder is in the way,
+// it is left alone and the file below it is dropped sooner; where the open file cannot move, it keeps only its newest
+// lines. Either way it goes on. A line that comes again soon, exactly the
 // same, is counted rather than written again; a line with another name or number is written.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,14 @@ private:
         int64_t steady;
     };
 
+    // A file that a rollover cannot move or replace, or a folder in the way: `age`, and the move from `from` to the
+    // age above that it stopped.
+    struct Stuck {
+        int age;
+        int from;
+        int error;
+    };
+
     // A line written lately, and how often it came since.
     struct Recent {
         std::string head;  // "warning: text".
@@ -58,6 +68,10 @@ private:
     bool Put(std::string_view text);
     bool Write(std::string_view text);
     bool RollOver();
+    int FreeAge(int top, std::optional<Stuck>& stuck) const;
+    std::optional<Stuck> MoveUp(int age);
+    // Where a file to be dropped waits while the rollover learns whether the one below it can take its place.
+    std::filesystem::path AsideFile() const;
     bool KeepNewestLines();
     bool Reopen();
     int Open();
@@ -65,7 +79,7 @@ private:
     // Gives false.
     bool FailToWrite(int error);
     void Fail(std::string_view action, int error);
-    void SayRollOverFailure(int age, int error);
+    void SayRollOverFailure(const std::optional<Stuck>& stuck);
 
     std::array<std::filesystem::path, kKeptFiles> files_;
     std::mutex mutex_;

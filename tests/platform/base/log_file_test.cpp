@@ -3,10 +3,15 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "platform/base/files.h"
@@ -152,6 +157,157 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
     }
 }
 
+// Runs `work` in a child with a mount namespace of its own, where each of `files` is a mount point, which nothing can
+// move, replace or remove, as a file bound over it from elsewhere. Gives what the child said on the terminal, or why
+// it could not be set up (that takes root, and a root whose mounts may be made private).
+struct MountedRun {
+    bool isSetUp = false;
+    std::string said;
+};
+
+MountedRun RunWhereFilesAreMountPoints(const std::vector<fs::path>& files, const std::function<void()>& work) {
+    const TempFolder scratch;
+    const fs::path said = scratch.Path() / "said";
+    const fs::path notSetUp = scratch.Path() / "not set up";
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto fail = [&](const std::string& step) {
+            WriteFile(notSetUp, step + ": " + SystemReason(errno));
+            _exit(0);
+        };
+        if (unshare(CLONE_NEWNS) != 0) fail("unshare");
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) fail("making the mounts private");
+        for (const fs::path& file : files) {
+            if (mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) fail("mount --bind");
+        }
+        const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        dup2(output, STDERR_FILENO);
+        work();
+        _exit(0);
+    }
+    int status = -1;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    if (fs::exists(notSetUp)) return {false, ReadFile(notSetUp)};
+    return {true, fs::exists(said) ? ReadFile(said) : ""};
+}
+
+TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
+    constexpr int kLines = 5000;  // About five caps.
+    const struct {
+        std::vector<const char*> mounted;
+        const char* folderInTheWay;
+        const char* unmoved;  // And where it could not go.
+        const char* into;
+        std::vector<std::string> kept;
+        int keptLines;
+        std::vector<std::string> untouched;
+    } cases[] = {
+        {{"game.3.log"},
+         nullptr,
+         "game.3.log",
+         "game.4.log",
+         {"game.2.log", "game.1.log", "game.log"},
+         2000,
+         {"game.3.log", "game.4.log"}},
+        // What is said is the one that stopped the moving.
+        {{"game.2.log"},
+         "game.4.log",
+         "game.2.log",
+         "game.3.log",
+         {"game.1.log", "game.log"},
+         1500,
+         {"game.2.log", "game.3.log"}},
+        // The oldest, which cannot be replaced: the one below it is dropped instead.
+        {{"game.4.log"},
+         nullptr,
+         "game.3.log",
+         "game.4.log",
+         {"game.3.log", "game.2.log", "game.1.log", "game.log"},
+         3500,
+         {"game.4.log"}},
+    };
+    for (const auto& [mounted, folderInTheWay, unmoved, into, kept, keptLines, untouched] : cases) {
+        SCOPED_TRACE(mounted.front());
+        const TempFolder folder;
+        for (const char* name : {"game.1.log", "game.2.log", "game.3.log", "game.4.log"}) {
+            WriteFile(folder.Path() / name, Format("an older run's {0}\n", name));
+        }
+        if (folderInTheWay) {
+            fs::remove(folder.Path() / folderInTheWay);
+            fs::create_directory(folder.Path() / folderInTheWay);
+        }
+        std::vector<fs::path> files;
+        for (const char* name : mounted) files.push_back(folder.Path() / name);
+
+        const MountedRun run = RunWhereFilesAreMountPoints(files, [&] {
+            const LogFile file(folder.Path(), "game");
+            LogFiller(kLines);
+        });
+        if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
+        EXPECT_EQ(run.said, Format("error: Cannot move the log file {0} to {1}: device or resource busy; the oldest "
+                                   "lines are dropped instead\n",
+                                   (folder.Path() / unmoved).string(), (folder.Path() / into).string()));
+        EXPECT_THAT(Names(folder.Path()),
+                    ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+        EXPECT_GE(ExpectNewestFiller(folder.Path(), kept, kLines), keptLines);
+        for (const std::string& name : untouched) {
+            EXPECT_EQ(ReadFile(folder.Path() / name), Format("an older run's {0}\n", name));
+        }
+    }
+}
+
+// Said again when it comes back after a rollover that went through.
+TEST(LogFile, SaysAFolderInTheWayEachTimeItComes) {
+    const TempFolder folder;
+    const fs::path older = folder.Path() / "game.1.log";
+    const fs::path inTheWay = folder.Path() / "game.2.log";
+    WriteFile(older, "an older run's\n");
+    fs::create_directory(inTheWay);
+    constexpr int kLinesACap = 1100;
+    testing::internal::CaptureStderr();
+    {
+        const LogFile file(folder.Path(), "game");
+        LogFiller(kLinesACap);
+        fs::remove(inTheWay);
+        LogFiller(kLinesACap);
+        fs::remove(inTheWay);
+        fs::create_directory(inTheWay);
+        LogFiller(kLinesACap);
+    }
+    const std::string once =
+        Format("error: Cannot move the log file {0} to {1}: is a directory; the oldest lines are dropped instead\n",
+               older.string(), inTheWay.string());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), once + once);
+}
+
+// Put there while the file was open: it is not taken for the file, and the lines wait until it has gone.
+TEST(LogFile, LeavesAFolderUnderItsOwnNameAlone) {
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    testing::internal::CaptureStderr();
+    {
+        const LogFile file(folder.Path(), "game");
+        Log::Warning("before");
+        fs::remove(path);
+        fs::create_directory(path);
+        WriteFile(path / "notes", "mine");
+        LogFiller(1100);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  Format("error: Cannot open the log file {0}: is a directory; its lines are left out until it can be "
+                         "written\n",
+                         path.string()));
+        EXPECT_THAT(Names(folder.Path()), ElementsAre("game.log"));
+        EXPECT_EQ(ReadFile(path / "notes"), "mine");
+
+        fs::remove_all(path);
+        Log::Warning("after");
+    }
+    EXPECT_THAT(Lines(path), ElementsAre(testing::MatchesRegex(".* warning: [0-9]+ lines were left out of this log: is "
+                                                               "a directory"),
+                                         "2026-06-15 12:00:00 warning: after", ""));
+}
+
 TEST(LogFile, KeepsItsCapWhenItOpensAgainAfterAFailedWrite) {
     const TempFolder folder;
     const fs::path path = folder.Path() / "game.log";
@@ -249,23 +405,26 @@ TEST(LogFile, WritesEachLineWithAnotherNameAddressOrNumber) {
         }
         for (const char* picture : {"bg_1", "bg_2", "bg_3"}) Log::Error(Format("Cannot load {0}.png", picture));
         for (const int code : {1006, 1008}) Log::Warning(Format("Closed with code {0}", code));
+        for (const char* where : {"a hook", "a timer", "a hook"}) Log::Write(LogKind::Exception, "thrown", where);
     }
-    EXPECT_THAT(Lines(folder.Path() / "server.log"),
-                ElementsAre("2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame",
-                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.2:41000 after 3 "
-                            "frames",
-                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.3:41000 after 3 "
-                            "frames",
-                            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.4:41000 after 3 "
-                            "frames",
-                            "2026-06-15 12:00:00 error: Cannot load bg_1.png",
-                            "2026-06-15 12:00:00 error: Cannot load bg_2.png",
-                            "2026-06-15 12:00:00 error: Cannot load bg_3.png",
-                            "2026-06-15 12:00:00 warning: Closed with code 1006",
-                            "2026-06-15 12:00:00 warning: Closed with code 1008",
-                            "2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame (repeated 8 times since "
-                            "12:00:00)",
-                            ""));
+    EXPECT_THAT(
+        Lines(folder.Path() / "server.log"),
+        ElementsAre(
+            "2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame",
+            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.2:41000 after 3 "
+            "frames",
+            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.3:41000 after 3 "
+            "frames",
+            "2026-06-15 12:00:00 warning: [Server]Closed the connection of 127.0.0.4:41000 after 3 "
+            "frames",
+            "2026-06-15 12:00:00 error: Cannot load bg_1.png", "2026-06-15 12:00:00 error: Cannot load bg_2.png",
+            "2026-06-15 12:00:00 error: Cannot load bg_3.png", "2026-06-15 12:00:00 warning: Closed with code 1006",
+            "2026-06-15 12:00:00 warning: Closed with code 1008", "2026-06-15 12:00:00 error: thrown", "    in a hook",
+            // Out of the lines watched, for the next.
+            "2026-06-15 12:00:00 warning: [Server]Dropped an unreadable frame (repeated 8 times since "
+            "12:00:00)",
+            "2026-06-15 12:00:00 error: thrown", "    in a timer",
+            "2026-06-15 12:00:00 error: thrown (repeated once since 12:00:00)", "    in a hook", ""));
 }
 
 TEST(LogFile, KeepsTheFileInOrderOfTime) {
