@@ -390,46 +390,43 @@ TEST(Texture, APictureWhoseFileCannotBeReadAgainIsLoggedOnceAndDrawnAsNothing) {
     EXPECT_EQ(prefetched->GetTexture()->Pixels().At(0, 0), kClear);
 }
 
-// The file is read again with the decoding, where the main thread does not wait for the disk.
-TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
+// A background whose file is read again once it has left the device, and the thread that read it last.
+struct ReadAgainBackground {
     const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
     std::atomic<std::thread::id> reader;
-    const Sprite background(std::make_shared<Texture>(png, [&] {
+    const Sprite sprite{std::make_shared<Texture>(png, [this] {
         reader = std::this_thread::get_id();
         return png;
-    }));
-    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
-        if (isShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
-    });
-    pictures.HideForLong();
-    background.GetTexture()->Prefetch();
-    EXPECT_EQ(pictures.ShowAgain(), 1600);
-    EXPECT_NE(reader.load(), std::thread::id());
-    EXPECT_NE(reader.load(), std::this_thread::get_id());
+    })};
+    ShownPictures pictures{[this](Canvas& canvas, bool isShown) {
+        if (isShown) canvas.DrawSprite(sprite, {0, 0, 720, 1280}, {});
+    }};
+};
+
+// The file is read again with the decoding, where the main thread does not wait for the disk.
+TEST(Texture, APictureIsReadAgainAwayFromTheMainThread) {
+    ReadAgainBackground background;
+    background.pictures.HideForLong();
+    background.sprite.GetTexture()->Prefetch();
+    EXPECT_EQ(background.pictures.ShowAgain(), 1600);
+    EXPECT_NE(background.reader.load(), std::thread::id());
+    EXPECT_NE(background.reader.load(), std::this_thread::get_id());
 }
 
 // Where no decoding thread can start, the frame that draws the picture reads it; once one can, the file is read there.
 TEST(Texture, APictureIsDrawnThoughNoDecodingThreadCouldStart) {
-    const std::string png = Bitmap(720, 1600, kOrange).EncodePng(true);
-    std::atomic<std::thread::id> reader;
-    const Sprite background(std::make_shared<Texture>(png, [&] {
-        reader = std::this_thread::get_id();
-        return png;
-    }));
-    ShownPictures pictures([&](Canvas& canvas, bool isShown) {
-        if (isShown) canvas.DrawSprite(background, {0, 0, 720, 1280}, {});
-    });
+    ReadAgainBackground background;
     const test::LogCapture log;
     for (const bool canStart : {false, true}) {
         SCOPED_TRACE(canStart ? "once a thread can start" : "while none can");
-        pictures.HideForLong();
+        background.pictures.HideForLong();
         {
             std::optional<test::ThreadsCannotStart> noThreads;
             if (!canStart) noThreads.emplace();
-            background.GetTexture()->Prefetch();
+            background.sprite.GetTexture()->Prefetch();
         }
-        EXPECT_EQ(pictures.ShowAgain(), 1600);
-        EXPECT_EQ(reader.load() == std::this_thread::get_id(), !canStart);
+        EXPECT_EQ(background.pictures.ShowAgain(), 1600);
+        EXPECT_EQ(background.reader.load() == std::this_thread::get_id(), !canStart);
     }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());  // Such as a decoding that was dropped, or failed.
 }
