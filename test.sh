@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-case "${1:-}" in
-"" | --quick) ;;
--h | --help)
-    cat <<'EOF'
+quick=false
+for option in "$@"; do
+    case "$option" in
+    --quick) quick=true ;;
+    -h | --help)
+        cat <<'EOF'
 Usage: ./test.sh [--quick]
 
 Installs the Debian packages that are missing (with apt-get, as root or through sudo), then checks the formatting,
@@ -18,13 +20,14 @@ and runs every test again in each.
   --quick    leave out the two sanitizer builds
   --help     show this and do nothing else
 EOF
-    exit 0
-    ;;
-*)
-    echo "test.sh: unknown option $1; see ./test.sh --help" >&2
-    exit 2
-    ;;
-esac
+        exit 0
+        ;;
+    *)
+        echo "test.sh: unknown option $option; see ./test.sh --help" >&2
+        exit 2
+        ;;
+    esac
+done
 
 step() { printf '\n== %s\n' "$1"; }
 
@@ -55,7 +58,7 @@ step "Release build and tests"
 build_and_test release build
 
 checks="Every check"
-if [ "${1:-}" != --quick ]; then
+if [ "$quick" = false ]; then
     # A folder that g++ built begins again: on a change of compiler, cmake would drop the preset's settings.
     for folder in build/sanitize build/tsan; do
         grep -qs '^CMAKE_CXX_COMPILER:.*clang' $folder/CMakeCache.txt || rm -f $folder/CMakeCache.txt

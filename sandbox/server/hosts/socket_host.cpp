@@ -52,6 +52,13 @@ std::string EndpointText(const Tcp::endpoint& endpoint) {
     return AddressText(endpoint.address()) + ":" + std::to_string(endpoint.port());
 }
 
+// A host as it was given, before ":port": a name stays as it is, and an address is written as above.
+std::string HostPortText(const std::string& host, std::uint16_t port) {
+    beast::error_code notAnAddress;
+    const asio::ip::address address = asio::ip::make_address(host, notAnAddress);
+    return notAnAddress ? host + ":" + std::to_string(port) : EndpointText({address, port});
+}
+
 // The cause of a failed TLS handshake, with what a newcomer most often meets in plain words.
 std::string HandshakeCause(const beast::error_code& error) {
     if (error == beast::error::timeout) return "timed out";
@@ -249,7 +256,7 @@ private:
 
     // On every address that the host resolves to, such as both loopbacks for "localhost", all on one port.
     void Listen(const ListenOptions& options) {
-        const std::string where = options.host + ":" + std::to_string(options.port);
+        const std::string where = HostPortText(options.host, options.port);
         beast::error_code error;
         const Tcp::resolver::results_type results = Tcp::resolver(io_).resolve(options.host, "", error);
         if (error) throw platform::Error("Can't listen on " + where + ": " + error.message());
@@ -307,8 +314,9 @@ private:
 
     void WarnOfLacking(const std::vector<Refusal>& lacking) const {
         for (const Refusal& left : lacking) {
-            platform::Log::Warning("[Server]Not listening on " + AddressText(left.endpoint.address()) + ":" +
-                                   std::to_string(Endpoint().port()) + ": " + left.error.message());
+            platform::Log::Warning("[Server]Not listening on " +
+                                   EndpointText({left.endpoint.address(), Endpoint().port()}) + ": " +
+                                   left.error.message());
         }
     }
 
@@ -360,10 +368,7 @@ SocketHost::~SocketHost() = default;
 std::uint16_t SocketHost::Port() const { return listener_->Endpoint().port(); }
 
 std::string SocketHost::Url() const {
-    beast::error_code notAnAddress;
-    asio::ip::make_address(listener_->Host(), notAnAddress);
-    const std::string host = notAnAddress ? listener_->Host() : AddressText(listener_->Endpoint().address());
-    return (listener_->IsSecure() ? "wss://" : "ws://") + host + ":" + std::to_string(Port()) + "/";
+    return (listener_->IsSecure() ? "wss://" : "ws://") + HostPortText(listener_->Host(), Port()) + "/";
 }
 
 }  // namespace sandbox

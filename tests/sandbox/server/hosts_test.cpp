@@ -1,10 +1,12 @@
 #include <netdb.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <iostream>
 
 #include "platform/base/build_settings.h"
+#include "platform/base/text.h"
 #include "platform/net/network.h"
 #include "platform/net/web_socket.h"
 #include "sandbox/server/hosts/in_process_server.h"
@@ -86,6 +88,29 @@ std::vector<std::string> Resolve(const char* name) {
     }
     freeaddrinfo(found);
     return addresses;
+}
+
+struct Ran {
+    int status;
+    std::string output;
+};
+
+// The status that the shell ends with, and what it wrote to its standard output.
+Ran RunShell(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, size);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// What a failed command said first, which names the cause; or its status when it said nothing.
+std::string FirstLine(std::string_view output, int status) {
+    const std::size_t start = output.find_first_not_of(" \t\n");
+    if (start == std::string_view::npos) return "status " + std::to_string(status);
+    return std::string(output.substr(start, output.find('\n', start) - start));
 }
 
 std::string Hex(std::string_view bytes) {
@@ -212,7 +237,8 @@ TEST(SocketHostTest, ANameIsHeardOnEachOfItsAddressesOnOnePort) {
     EXPECT_EQ(SocketHost(server, onTheTakenPort).Port(), onTheTakenPort.port);
 }
 
-// Where IPv6 is off, localhost may still be named ::1 as well: it is heard on the address that the machine has.
+// Where IPv6 is off, localhost may still be named ::1 as well: it is heard on the address that the machine has. The
+// address by itself is refused, written as everywhere else.
 TEST(SocketHostTest, ANameIsHeardWhereTheMachineLacksOneOfItsAddresses) {
     GameServer server(TestOptions());
     const SocketHost named(server, {.host = "localhost"});
@@ -221,6 +247,15 @@ TEST(SocketHostTest, ANameIsHeardWhereTheMachineLacksOneOfItsAddresses) {
     ASSERT_EQ(wire.Next().kind, SocketEvent::Kind::Opened);
     EXPECT_TRUE(Granted(wire.Ask(kLogin))["uid"].IsText());
     std::cout << "localhost is heard on 127.0.0.1:" << port << std::endl;
+
+    const fs::path ipv6Off = "/proc/sys/net/ipv6/conf/lo/disable_ipv6";
+    if (!fs::exists(ipv6Off) || platform::ReadFile(ipv6Off) != "1\n") return;
+    try {
+        SocketHost(server, {.host = "::1"});
+        ADD_FAILURE() << "Listened on ::1 with IPv6 off";
+    } catch (const platform::Error& refusal) {
+        EXPECT_STREQ(refusal.what(), "Can't listen on [::1]:0: Cannot assign requested address");
+    }
 }
 
 // Debian's own hosts file names localhost as ::1 as well; the checks of names run again under such a file, in a
@@ -244,27 +279,23 @@ TEST(SocketHostTest, TheChecksOfNamesHoldWhereLocalhostIsAlsoIpv6) {
          {"ANameIsHeardWhereTheMachineLacksOneOfItsAddresses"},
          {"127.0.0.1"}},
     };
-    int unchecked = 0;
+    std::vector<std::string> causes;
     for (const auto& namespaces : cases) {
-        if (std::system((namespaces.setUp + "\" >/dev/null 2>&1").c_str()) != 0) {
-            ++unchecked;
+        if (const Ran setUp = RunShell(namespaces.setUp + "\" 2>&1"); setUp.status != 0) {
+            const std::string cause = FirstLine(setUp.output, setUp.status);
+            if (std::ranges::find(causes, cause) == causes.end()) causes.push_back(cause);
             continue;
         }
         std::string command = namespaces.setUp + " && cat /etc/hosts";
         for (const std::string& name : namespaces.tests)
             command += " && '" + self + "' --gtest_filter=SocketHostTest." + name;
-        command += "\" 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char chunk[4096];
-        while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, size);
-        EXPECT_EQ(pclose(pipe), 0) << output;
+        const Ran ran = RunShell(command + "\" 2>&1");
+        EXPECT_EQ(ran.status, 0) << ran.output;
         for (const std::string& address : namespaces.heard)
-            EXPECT_THAT(output, testing::HasSubstr("localhost is heard on " + address + ":")) << namespaces.setUp;
+            EXPECT_THAT(ran.output, testing::HasSubstr("localhost is heard on " + address + ":")) << namespaces.setUp;
     }
-    if (unchecked > 0)
-        GTEST_SKIP() << "unshare, mount --bind or ip is not permitted here, so localhost as ::1 goes partly unchecked";
+    if (!causes.empty())
+        GTEST_SKIP() << "localhost as ::1 goes partly unchecked: the set-up failed: " << platform::Join(causes, "; ");
 }
 
 // The certificate that the README has a newcomer make, for the address and the name of the machine.
