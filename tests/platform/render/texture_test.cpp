@@ -428,6 +428,8 @@ TEST(Texture, APictureIsDrawnThoughNoDecodingThreadCouldStart) {
             if (!canStart) noThreads.emplace();
             background.GetTexture()->Prefetch();
         }
+        // Else the frame would wait for it for ever.
+        ASSERT_FALSE(!canStart && background.GetTexture()->IsPrefetching()) << "left to a thread that never came";
         EXPECT_EQ(pictures.ShowAgain(), 1600);
         EXPECT_EQ(reader.load() == std::this_thread::get_id(), !canStart);
     }
