@@ -181,7 +181,8 @@ bool LogFile::RollOver() {
         into = FreeAge(failed->age - 1, stuck);
     }
     SayRollOverFailure(stuck);
-    return into == 0 ? KeepNewestLines() : Reopen();
+    // Below 0 where the open file itself could not move.
+    return into <= 0 ? KeepNewestLines() : Reopen();
 }
 
 // The first free age up to `top`, or `top` when all are taken, its file then to be dropped. Below a folder, if one

@@ -257,6 +257,25 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
     }
 }
 
+// The open file itself cannot move: it keeps its newest lines in place and its cap, rather than growing on.
+TEST(LogFile, KeepsItsCapWhereTheOpenFileCannotMove) {
+    constexpr int kLines = 4100;
+    const TempFolder folder;
+    const fs::path path = folder.Path() / "game.log";
+    WriteFile(path, "");
+    const MountedRun run = RunWhereFilesAreMountPoints({path}, [&] {
+        const LogFile file(folder.Path(), "game");
+        LogFiller(kLines);
+    });
+    if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
+    EXPECT_EQ(run.said, Format("error: Cannot move the log file {0} to {1}: device or resource busy; the oldest lines "
+                               "are dropped instead\n",
+                               path.string(), (folder.Path() / "game.1.log").string()));
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("game.log"));
+    EXPECT_GE(ExpectNewestFiller(folder.Path(), {"game.log"}, kLines),
+              static_cast<int>(LogFile::kMaxBytes / 2 / (kFillerBytes + 40)));
+}
+
 // Said again when it comes back after a rollover that went through.
 TEST(LogFile, SaysAFolderInTheWayEachTimeItComes) {
     const TempFolder folder;

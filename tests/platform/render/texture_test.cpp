@@ -425,6 +425,9 @@ TEST(Texture, APictureIsDrawnThoughNoDecodingThreadCouldStart) {
             if (!canStart) noThreads.emplace();
             background.sprite.GetTexture()->Prefetch();
         }
+        // Else the frame would wait for it for ever.
+        ASSERT_FALSE(!canStart && background.sprite.GetTexture()->IsPrefetching())
+            << "left to a thread that never came";
         EXPECT_EQ(background.pictures.ShowAgain(), 1600);
         EXPECT_EQ(background.reader.load() == std::this_thread::get_id(), !canStart);
     }
