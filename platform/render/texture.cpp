@@ -165,7 +165,8 @@ const Bitmap& Texture::Pixels() {
         return pixels_;
     }
     // Bytes at hand are sooner decoded here than waited for behind other pictures; nothing when a decoding thread has
-    // begun them. A file to read again is read there, never on this thread.
+    // begun them. A file to read again is read there, never here: where no decoding thread could start, Prefetch
+    // has already read and decoded it.
     if (fileDecoding_ && fileDecoding_->encoded) fileDecoding_->Run();
     fileDecoding_ = nullptr;
     try {

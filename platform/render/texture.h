@@ -48,8 +48,9 @@ public:
     int Height() const { return height_; }
 
     // Starts decoding on another thread, so that the first draw does not stall; also once the picture has left the
-    // device, when its file is read again there. Nothing when it is on the device or decoded. A picture that cannot be
-    // read or decoded is logged by the frame that draws it, and drawn as nothing.
+    // device, when its file is read again there. Where no decoding thread can start, it decodes here, before it
+    // returns. Nothing when it is on the device or decoded. A picture that cannot be read or decoded is logged by the
+    // frame that draws it, and drawn as nothing.
     void Prefetch();
     bool IsPrefetching() const;
     // Prefetches, and once decoded uploads the picture at the end of a frame that uploaded no other large picture.
