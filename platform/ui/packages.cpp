@@ -32,6 +32,10 @@ void Load(std::string_view name, std::string_view xml, AssetCatalog& catalog) {
     Service<Registry>().packages[package->Name()] = package;
     try {
         for (const std::string& used : Words(package->Root().GetText("uses"))) {
+            // A package is known by its file's name alone, so a word with a folder could never be found again.
+            if (used.find('/') != std::string::npos) {
+                throw Error(Format("'{0}' in uses is not a package's name: it has a folder in it", used));
+            }
             const std::string path = std::string(kFolder) + used;
             Packages::Add(catalog.Contains(path) ? catalog : Resources::Catalog(), path);
             if (used != name) package->Use(FindPackage(used));

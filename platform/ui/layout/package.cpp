@@ -1,6 +1,7 @@
 #include "platform/ui/layout/package.h"
 
 #include "platform/assets/resources.h"
+#include "platform/base/error.h"
 #include "platform/base/format.h"
 #include "platform/render/sprite.h"
 
@@ -39,6 +40,11 @@ Package::Package(std::string name, XmlElement root, AssetCatalog& catalog)
     for (const std::string& path : catalog.Paths(folder, "sprite")) {
         sprites_[path.substr(folder.size())] = catalog.Load<Sprite>(path);
     }
+}
+
+void Package::Use(std::shared_ptr<const Package> other) {
+    if (!other) throw Error(Format("{0} uses a package that is not loaded", name_));
+    used_.push_back(std::move(other));
 }
 
 Item Package::FindOwn(Sort sort, std::string_view name) const {

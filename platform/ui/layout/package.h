@@ -35,7 +35,8 @@ public:
     const std::string& Name() const { return name_; }
     const std::string& Id() const { return id_; }
     const XmlElement& Root() const { return root_; }
-    void Use(std::shared_ptr<const Package> other) { used_.push_back(std::move(other)); }
+    // Searched after this one, in the order used. Throws when there is none.
+    void Use(std::shared_ptr<const Package> other);
 
     Item FindOwn(Sort sort, std::string_view name) const;
     std::shared_ptr<Sprite> FindOwnPicture(std::string_view name) const;

@@ -5,6 +5,7 @@
 namespace platform::ui {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -77,6 +78,19 @@ TEST_F(Layouts, ABrokenOneIsReportedWithFileAndLine) {
           "<graph size='big'/>", "<graph show='none:a'/>", "<component src='screen'/>", "<button src='nothing'/>",
           "<group no.font='3'/>", "<transition id='t'><tween target='none' alpha='0'/></transition>", "<text at=3/>"}) {
         EXPECT_THAT([&] { Show("\n" + fault); }, ThrowsMessage<Error>(HasSubstr("Test.xml:2"))) << fault;
+    }
+}
+
+// Refused as a whole, naming the word, whether or not a package of that file's name is loaded already.
+TEST_F(Layouts, AUsedPackageThatCannotBeFoundIsRefusedWithFileLineAndWord) {
+    Packages::Add("UI/A000_common");
+    for (const std::string word : {"x/A000_common", "UI/A000_common", "x/Nothing", "Nothing"}) {
+        const std::string xml = "<package id='broken' uses='A000_common " + word +
+                                "'><component name='screen'><graph/></component></package>";
+        EXPECT_THAT([&] { Packages::AddFromText("Broken", xml); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("Broken.xml:1"), HasSubstr(word + "'"))))
+            << word;
+        EXPECT_FALSE(Packages::IsLoaded("Broken")) << word;
     }
 }
 
