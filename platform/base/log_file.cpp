@@ -49,6 +49,11 @@ bool IsFolder(const fs::path& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsFile(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool Exists(const fs::path& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
@@ -60,6 +65,7 @@ LogFile::LogFile(const fs::path& folder, std::string_view name) {
     for (int age = 0; age < kKeptFiles; ++age) {
         files_[age] = folder / (age == 0 ? Format("{0}.log", name) : Format("{0}.{1}.log", name, age));
     }
+    PutBackTriedFiles();
     if (const int error = Open()) {
         throw Error(Format("Cannot open the log file {0}: {1}", Path().string(), SystemReason(error)));
     }
@@ -164,13 +170,14 @@ bool LogFile::Write(std::string_view text) {
 }
 
 // The files move up by one age into the first free one, or over the oldest, so that no file moves twice for one
-// new file, and a rollover that stopped half way is finished by the next. A folder in the way, or a file that cannot
-// move or be replaced, is left alone: the file below it is dropped in its stead, and those below that move along.
-// Where the open file itself cannot move, it keeps its newest lines. A folder under the open file's own name is left
-// alone too, and said as the file that cannot be opened.
+// new file, and a rollover that stopped half way is finished by the next. Before any moves, each file that is to move
+// or be replaced is tried (`CannotMove`). The first that cannot, or a folder in the way, is left alone with every file
+// above it: the file below it is dropped in its stead, and those below that move along. Where that is the open file
+// itself, or the one just above it, nothing moves and the open file keeps its newest lines. Should a move still fail,
+// as when a file could not be tried, the moves are planned again below the file that failed. A folder under the open
+// file's own name is left alone too, and said as the file that cannot be opened.
 bool LogFile::RollOver() {
     if (IsFolder(Path())) return Reopen();
-    unlink(AsideFile().c_str());  // Left by a stop in the middle of a move: it was to be dropped.
     std::optional<Stuck> stuck;
     int into = FreeAge(kKeptFiles - 1, stuck);
     while (into > 0) {
@@ -181,44 +188,53 @@ bool LogFile::RollOver() {
         into = FreeAge(failed->age - 1, stuck);
     }
     SayRollOverFailure(stuck);
-    // Below 0 where the open file itself could not move.
+    // 0 or below where the open file cannot move.
     return into <= 0 ? KeepNewestLines() : Reopen();
 }
 
-// The first free age up to `top`, or `top` when all are taken, its file then to be dropped. Below a folder, if one
-// comes first, which is then `stuck`.
+// The age the files below it move up into: the first free one up to `top`, or `top` when all are taken, its file
+// then to be dropped. One below the first file that cannot move or be replaced, if one comes first, which is then
+// `stuck`; -1 where that is the open file.
 int LogFile::FreeAge(int top, std::optional<Stuck>& stuck) const {
-    for (int age = 1; age <= top; ++age) {
-        if (!Exists(files_[age])) return age;
-        if (IsFolder(files_[age])) {
-            stuck = Stuck{age, age - 1, EISDIR};
+    for (int age = 0; age <= top; ++age) {
+        if (age > 0 && !Exists(files_[age])) return age;
+        if (const int error = CannotMove(age)) {
+            stuck = Stuck{age, error};
             return age - 1;
         }
     }
     return top;
 }
 
-// Moves the file of `age` up by one, over the one there. Gives which of the two cannot move, if one cannot.
-std::optional<LogFile::Stuck> LogFile::MoveUp(int age) {
-    const fs::path& from = files_[age];
-    const fs::path& to = files_[age + 1];
-    if (rename(from.c_str(), to.c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    const int error = errno;
-    if (!Exists(to)) return Stuck{age, age, error};
-    // Either may be the one that cannot move: the one above, which is to be dropped, is set aside to tell, and put
-    // back if the one below still cannot move.
-    const fs::path aside = AsideFile();
-    if (rename(to.c_str(), aside.c_str()) != 0) return Stuck{age + 1, age, errno};
-    if (rename(from.c_str(), to.c_str()) != 0) {
-        const int fromError = errno;
-        rename(aside.c_str(), to.c_str());
-        return Stuck{age, age, fromError};
-    }
-    unlink(aside.c_str());
-    return std::nullopt;
+// Tries the file of `age` by moving it to its trying name and back: gives 0 where it can move, or the errno of why
+// not (EISDIR for a folder). A file or folder that is already under the trying name is not ours: it is left alone,
+// and the file is taken to move, so that nothing of someone else's is blamed.
+int LogFile::CannotMove(int age) const {
+    const fs::path& file = files_[age];
+    if (IsFolder(file)) return EISDIR;
+    const fs::path trying = TryingFile(age);
+    if (Exists(trying)) return 0;
+    if (rename(file.c_str(), trying.c_str()) != 0) return errno == ENOENT ? 0 : errno;
+    // Should it not come back, no other file takes its place, and the next start puts it back.
+    return rename(trying.c_str(), file.c_str()) == 0 ? 0 : errno;
 }
 
-fs::path LogFile::AsideFile() const { return fs::path(Path()).concat(".dropped"); }
+// Moves the file of `age` up by one, over the one there. Gives why not, if it cannot.
+std::optional<LogFile::Stuck> LogFile::MoveUp(int age) {
+    if (rename(files_[age].c_str(), files_[age + 1].c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    return Stuck{age, errno};
+}
+
+fs::path LogFile::TryingFile(int age) const { return fs::path(files_[age]).concat(".moving"); }
+
+// A stop between the two moves of a try leaves a file under its trying name. It goes back where its place is free;
+// anything else under that name is not ours, and stays as it is.
+void LogFile::PutBackTriedFiles() const {
+    for (int age = 0; age < kKeptFiles; ++age) {
+        const fs::path trying = TryingFile(age);
+        if (IsFile(trying) && !Exists(files_[age])) rename(trying.c_str(), files_[age].c_str());
+    }
+}
 
 // Keeps the newest lines of the open file in place of all of them, from the first whole line. They are written
 // beside it and then take its name, so that a stop in between loses none of them; only where that cannot be done is
@@ -285,15 +301,15 @@ void LogFile::Fail(std::string_view action, int error) {
                       Path().string(), failure_));
 }
 
-// Said once on the terminal for each file that cannot move and cause, until a rollover goes through.
+// Said once on the terminal for each file that cannot move and cause, until a rollover goes through. The file named
+// is the one that is stuck.
 void LogFile::SayRollOverFailure(const std::optional<Stuck>& stuck) {
     if (!stuck) {
         rollOverFailure_.clear();
         return;
     }
-    std::string failure =
-        Format("Cannot move the log file {0} to {1}: {2}; the oldest lines are dropped instead",
-               files_[stuck->from].string(), files_[stuck->from + 1].string(), SystemReason(stuck->error));
+    std::string failure = Format("Cannot move or replace the log file {0}: {1}; the oldest lines are dropped instead",
+                                 files_[stuck->age].string(), SystemReason(stuck->error));
     if (failure == rollOverFailure_) return;
     Log::Error(failure);
     rollOverFailure_ = std::move(failure);

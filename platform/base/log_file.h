@@ -1,9 +1,10 @@
 // Keeps what the log always writes (warnings and failures) in a file of the data folder, run after run. At its cap
 // the file moves along to `name`.1.log, the older ones to `name`.2.log and on, the oldest is dropped and a new file
-// begins: the newest lines are kept, in a few files of a known size. Where an older file or a folder is in the way,
-// it is left alone and the file below it is dropped sooner; where the open file cannot move, it keeps only its newest
-// lines. Either way it goes on. A line that comes again soon, exactly the
-// same, is counted rather than written again; a line with another name or number is written.
+// begins: the newest lines are kept, in a few files of a known size. Where an older file cannot move or be replaced
+// (a mount over it, an immutable file), or a folder is in the way, it is left alone with every file above it, and
+// only the file below it is dropped sooner; where the open file cannot move, it keeps only its newest lines. Either
+// way it goes on. A line that comes again soon, exactly the same, is counted rather than written again; a line with
+// another name or number is written.
 #pragma once
 
 #include <array>
@@ -44,11 +45,9 @@ private:
         int64_t steady;
     };
 
-    // A file that a rollover cannot move or replace, or a folder in the way: `age`, and the move from `from` to the
-    // age above that it stopped.
+    // A file that a rollover cannot move or replace, or a folder in the way, and why.
     struct Stuck {
         int age;
-        int from;
         int error;
     };
 
@@ -69,9 +68,11 @@ private:
     bool Write(std::string_view text);
     bool RollOver();
     int FreeAge(int top, std::optional<Stuck>& stuck) const;
+    int CannotMove(int age) const;
     std::optional<Stuck> MoveUp(int age);
-    // Where a file to be dropped waits while the rollover learns whether the one below it can take its place.
-    std::filesystem::path AsideFile() const;
+    // Where a file waits for a moment while the rollover tries whether it can move.
+    std::filesystem::path TryingFile(int age) const;
+    void PutBackTriedFiles() const;
     bool KeepNewestLines();
     bool Reopen();
     int Open();

@@ -1,6 +1,7 @@
 // What a run leaves on the terminal and in its log file.
 #include "platform/base/log_file.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -19,6 +21,19 @@
 #include "platform/base/text.h"
 #include "platform/base/time.h"
 #include "tests/support/support.h"
+
+// Every rename of this program comes here first, so that a test can end it just before one, as a kill there would.
+namespace {
+std::atomic<int> renamesBeforeTheStop{-1};  // Below 0: none is stopped.
+constexpr int kStoppedAtARename = 86;
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using Rename = int (*)(const char*, const char*);
+    static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (renamesBeforeTheStop.load() >= 0 && renamesBeforeTheStop.fetch_sub(1) == 0) _exit(kStoppedAtARename);
+    return next(from, to);
+}
 
 namespace platform {
 namespace {
@@ -62,10 +77,10 @@ void Wait(int64_t seconds) {
 
 constexpr std::size_t kFillerBytes = 1000;
 
-// Logs `count` lines of filler, each ending in its own word.
-void LogFiller(int count) {
+// Logs `count` lines of filler, each ending in its own word, from the one numbered `first`.
+void LogFiller(int count, int first = 0) {
     const std::string filler(kFillerBytes, 'x');
-    for (int line = 0; line < count; ++line) Log::Warning(filler + ' ' + Word(line));
+    for (int line = first; line < first + count; ++line) Log::Warning(filler + ' ' + Word(line));
 }
 
 // Checks that the files, the oldest first, hold the last lines of `LogFiller(count)` with nothing missing between
@@ -91,6 +106,21 @@ int ExpectNewestFiller(const fs::path& folder, const std::vector<std::string>& n
     return static_cast<int>(words.size());
 }
 
+// What the terminal says of a file that stopped a rollover.
+std::string Stuck(const fs::path& file, std::string_view cause) {
+    return Format("error: Cannot move or replace the log file {0}: {1}; the oldest lines are dropped instead\n",
+                  file.string(), cause);
+}
+
+// The files of an older run, each with a line that names it.
+const std::vector<std::string> kOlderFiles = {"game.1.log", "game.2.log", "game.3.log", "game.4.log"};
+
+void WriteOlderFiles(const fs::path& folder) {
+    for (const std::string& name : kOlderFiles) WriteFile(folder / name, Format("an older run's {0}\n", name));
+}
+
+std::string OlderLine(std::string_view name) { return Format("an older run's {0}", name); }
+
 TEST(LogFile, RollsOverAtItsCapAndKeepsTheNewestLinesInFiveFiles) {
     const TempFolder folder;
     constexpr int kLines = 6800;  // About six and a half caps.
@@ -112,16 +142,15 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
     constexpr int kLines = 4100;
     const struct {
         const char* folderInTheWay;
-        const char* unmoved;  // The file that cannot move into that folder.
         std::vector<std::string> kept;
         std::vector<std::string> untouched;  // Older files above the folder, which stay as they are.
     } cases[] = {
-        {"game.4.log", "game.3.log", {"game.3.log", "game.2.log", "game.1.log", "game.log"}, {}},
-        {"game.2.log", "game.1.log", {"game.1.log", "game.log"}, {"game.3.log", "game.4.log"}},
+        {"game.4.log", {"game.3.log", "game.2.log", "game.1.log", "game.log"}, {}},
+        {"game.2.log", {"game.1.log", "game.log"}, {"game.3.log", "game.4.log"}},
         // The open file itself keeps its newest half at its cap.
-        {"game.1.log", "game.log", {"game.log"}, {"game.2.log", "game.3.log", "game.4.log"}},
+        {"game.1.log", {"game.log"}, {"game.2.log", "game.3.log", "game.4.log"}},
     };
-    for (const auto& [folderInTheWay, unmoved, kept, untouched] : cases) {
+    for (const auto& [folderInTheWay, kept, untouched] : cases) {
         SCOPED_TRACE(folderInTheWay);
         const TempFolder folder;
         for (const char* name : {"game.1.log", "game.2.log", "game.3.log", "game.4.log"}) {
@@ -138,10 +167,7 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAFileCannotMoveAlong) {
             firstOpened = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
             LogFiller(kLines);
         }
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  Format("error: Cannot move the log file {0} to {1}: is a directory; the oldest lines are dropped "
-                         "instead\n",
-                         (folder.Path() / unmoved).string(), (folder.Path() / folderInTheWay).string()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), Stuck(folder.Path() / folderInTheWay, "is a directory"));
         EXPECT_EQ(ReadFile(folder.Path() / folderInTheWay / "notes"), "mine");
         // The file that was open is never cut in place, where a stop half way would lose the lines it keeps.
         EXPECT_FALSE(IsSameFile(firstOpened, folder.Path() / "game.log"));
@@ -192,68 +218,191 @@ MountedRun RunWhereFilesAreMountPoints(const std::vector<fs::path>& files, const
     return {true, fs::exists(said) ? ReadFile(said) : ""};
 }
 
+// Where a file cannot move or be replaced, it and every file above it keep their places and their lines, and only
+// the file below it goes. One rollover first, then many.
 TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
-    constexpr int kLines = 5000;  // About five caps.
+    constexpr int kFirstLines = 1100;  // Just past one cap.
+    constexpr int kLines = 5000;       // About five caps in all.
     const struct {
         std::vector<const char*> mounted;
         const char* folderInTheWay;
-        const char* unmoved;  // And where it could not go.
-        const char* into;
-        std::vector<std::string> kept;
+        const char* stuck;  // The one named, which stopped the moving.
+        // Where the older run's files are after one rollover; none where it has gone.
+        std::vector<std::pair<const char*, const char*>> afterOne;
+        std::vector<std::string> kept;  // The newest lines in the end, the oldest first.
         int keptLines;
-        std::vector<std::string> untouched;
+        std::vector<std::string> untouched;  // At and above the stuck one, as they were throughout.
     } cases[] = {
         {{"game.3.log"},
          nullptr,
          "game.3.log",
-         "game.4.log",
+         {{"game.1.log", "game.2.log"},
+          {"game.2.log", nullptr},
+          {"game.3.log", "game.3.log"},
+          {"game.4.log", "game.4.log"}},
          {"game.2.log", "game.1.log", "game.log"},
          2000,
          {"game.3.log", "game.4.log"}},
-        // What is said is the one that stopped the moving.
         {{"game.2.log"},
-         "game.4.log",
+         nullptr,
          "game.2.log",
-         "game.3.log",
+         {{"game.1.log", nullptr},
+          {"game.2.log", "game.2.log"},
+          {"game.3.log", "game.3.log"},
+          {"game.4.log", "game.4.log"}},
          {"game.1.log", "game.log"},
          1500,
-         {"game.2.log", "game.3.log"}},
+         {"game.2.log", "game.3.log", "game.4.log"}},
+        // Nothing has to go: the open file keeps its newest half.
+        {{"game.1.log"},
+         nullptr,
+         "game.1.log",
+         {{"game.1.log", "game.1.log"},
+          {"game.2.log", "game.2.log"},
+          {"game.3.log", "game.3.log"},
+          {"game.4.log", "game.4.log"}},
+         {"game.log"},
+         500,
+         kOlderFiles},
+        {{"game.log"},
+         nullptr,
+         "game.log",
+         {{"game.1.log", "game.1.log"},
+          {"game.2.log", "game.2.log"},
+          {"game.3.log", "game.3.log"},
+          {"game.4.log", "game.4.log"}},
+         {"game.log"},
+         500,
+         kOlderFiles},
         // The oldest, which cannot be replaced: the one below it is dropped instead.
         {{"game.4.log"},
          nullptr,
-         "game.3.log",
          "game.4.log",
+         {{"game.1.log", "game.2.log"},
+          {"game.2.log", "game.3.log"},
+          {"game.3.log", nullptr},
+          {"game.4.log", "game.4.log"}},
          {"game.3.log", "game.2.log", "game.1.log", "game.log"},
          3500,
          {"game.4.log"}},
+        // The lowest one that is stuck is said.
+        {{"game.2.log"},
+         "game.4.log",
+         "game.2.log",
+         {{"game.1.log", nullptr}, {"game.2.log", "game.2.log"}, {"game.3.log", "game.3.log"}},
+         {"game.1.log", "game.log"},
+         1500,
+         {"game.2.log", "game.3.log"}},
     };
-    for (const auto& [mounted, folderInTheWay, unmoved, into, kept, keptLines, untouched] : cases) {
+    for (const auto& [mounted, folderInTheWay, stuck, afterOne, kept, keptLines, untouched] : cases) {
         SCOPED_TRACE(mounted.front());
         const TempFolder folder;
-        for (const char* name : {"game.1.log", "game.2.log", "game.3.log", "game.4.log"}) {
-            WriteFile(folder.Path() / name, Format("an older run's {0}\n", name));
-        }
+        WriteOlderFiles(folder.Path());
+        WriteFile(folder.Path() / "game.log", "");
         if (folderInTheWay) {
             fs::remove(folder.Path() / folderInTheWay);
             fs::create_directory(folder.Path() / folderInTheWay);
         }
         std::vector<fs::path> files;
         for (const char* name : mounted) files.push_back(folder.Path() / name);
+        const auto log = [&](int first, int count) {
+            return RunWhereFilesAreMountPoints(files, [&] {
+                const LogFile file(folder.Path(), "game");
+                LogFiller(count, first);
+            });
+        };
 
-        const MountedRun run = RunWhereFilesAreMountPoints(files, [&] {
-            const LogFile file(folder.Path(), "game");
-            LogFiller(kLines);
-        });
-        if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
-        EXPECT_EQ(run.said, Format("error: Cannot move the log file {0} to {1}: device or resource busy; the oldest "
-                                   "lines are dropped instead\n",
-                                   (folder.Path() / unmoved).string(), (folder.Path() / into).string()));
+        const MountedRun one = log(0, kFirstLines);
+        if (!one.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << one.said;
+        EXPECT_EQ(one.said, Stuck(folder.Path() / stuck, "device or resource busy"));
+        for (const auto& [older, at] : afterOne) {
+            if (at) {
+                EXPECT_THAT(Lines(folder.Path() / at), testing::Contains(OlderLine(older))) << older;
+                continue;
+            }
+            for (const std::string& name : Names(folder.Path())) {
+                if (!fs::is_directory(folder.Path() / name)) {
+                    EXPECT_THAT(Lines(folder.Path() / name), testing::Not(testing::Contains(OlderLine(older))))
+                        << older << " in " << name;
+                }
+            }
+        }
+
+        const MountedRun many = log(kFirstLines, kLines - kFirstLines);
+        EXPECT_EQ(many.said, Stuck(folder.Path() / stuck, "device or resource busy"));
         EXPECT_THAT(Names(folder.Path()),
                     ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
         EXPECT_GE(ExpectNewestFiller(folder.Path(), kept, kLines), keptLines);
-        for (const std::string& name : untouched) {
-            EXPECT_EQ(ReadFile(folder.Path() / name), Format("an older run's {0}\n", name));
-        }
+        for (const std::string& name : untouched) EXPECT_EQ(ReadFile(folder.Path() / name), OlderLine(name) + "\n");
+    }
+}
+
+// A rollover may be stopped before any of its renames, with a file under its trying name or a move half done; the
+// next start puts the file back, and the next rollover finishes the moves. Nothing goes that did not have to.
+TEST(LogFile, LosesNoOlderFileWhenARolloverIsKilledAtAnyRename) {
+    const std::string nearlyFull(LogFile::kMaxBytes - 10, 'x');
+    int stops = 0;
+    for (int stop = 0;; ++stop) {
+        SCOPED_TRACE(Format("stopped before rename {0}", stop + 1));
+        const TempFolder folder;
+        WriteOlderFiles(folder.Path());
+        WriteFile(folder.Path() / "game.log", nearlyFull + "\n");
+        bool isStopped = false;
+        const MountedRun run = RunWhereFilesAreMountPoints({folder.Path() / "game.3.log"}, [&] {
+            const pid_t killed = fork();
+            if (killed == 0) {
+                const LogFile file(folder.Path(), "game");
+                renamesBeforeTheStop = stop;
+                Log::Warning("the line that rolls the file over");
+                _exit(0);
+            }
+            int status = -1;
+            waitpid(killed, &status, 0);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == kStoppedAtARename) WriteFile(folder.Path() / "stopped", "");
+            const LogFile file(folder.Path(), "game");
+            Log::Warning("after the stop");  // Rolls the file, still full, over again.
+        });
+        if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
+        isStopped = fs::exists(folder.Path() / "stopped");
+        if (!isStopped) break;
+        ++stops;
+        fs::remove(folder.Path() / "stopped");
+
+        EXPECT_THAT(Names(folder.Path()),
+                    ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+        EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine("game.4.log") + "\n");
+        EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine("game.3.log") + "\n");
+        // The old `.2` was to go; the old `.1` and the full file move up once.
+        EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine("game.1.log") + "\n");
+        EXPECT_TRUE(ReadFile(folder.Path() / "game.1.log") == nearlyFull + "\n") << "the full file moved up once";
+        EXPECT_THAT(Lines(folder.Path() / "game.log"), ElementsAre(EndsWith("warning: after the stop"), ""));
+    }
+    // Tries of the open file, `.1`, `.2` and `.3`, and two moves.
+    EXPECT_GE(stops, 8);
+}
+
+// Whatever the rollover names for a moment, a file or folder of someone else's there is left as it is, and not taken
+// for the stuck file.
+TEST(LogFile, LeavesAFolderUnderAnyNameItUsesForAMomentAlone) {
+    for (const char* stray : {"game.log.dropped", "game.3.log.moving", "game.2.log.moving", "game.log.moving"}) {
+        SCOPED_TRACE(stray);
+        const TempFolder folder;
+        WriteOlderFiles(folder.Path());
+        fs::create_directory(folder.Path() / stray);
+        WriteFile(folder.Path() / stray / "notes", "mine");
+        const fs::path pinned = folder.Path() / "game.3.log";
+        const MountedRun run = RunWhereFilesAreMountPoints({pinned}, [&] {
+            const LogFile file(folder.Path(), "game");
+            LogFiller(1100);
+        });
+        if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
+        EXPECT_EQ(run.said, Stuck(pinned, "device or resource busy"));
+        EXPECT_EQ(ReadFile(folder.Path() / stray / "notes"), "mine");
+        EXPECT_THAT(Names(folder.Path() / stray), ElementsAre("notes"));
+        EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine("game.4.log") + "\n");
+        EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine("game.3.log") + "\n");
+        EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine("game.1.log") + "\n");
+        EXPECT_EQ(ExpectNewestFiller(folder.Path(), {"game.1.log", "game.log"}, 1100), 1100);
     }
 }
 
@@ -268,9 +417,7 @@ TEST(LogFile, KeepsItsCapWhereTheOpenFileCannotMove) {
         LogFiller(kLines);
     });
     if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
-    EXPECT_EQ(run.said, Format("error: Cannot move the log file {0} to {1}: device or resource busy; the oldest lines "
-                               "are dropped instead\n",
-                               path.string(), (folder.Path() / "game.1.log").string()));
+    EXPECT_EQ(run.said, Stuck(path, "device or resource busy"));
     EXPECT_THAT(Names(folder.Path()), ElementsAre("game.log"));
     EXPECT_GE(ExpectNewestFiller(folder.Path(), {"game.log"}, kLines),
               static_cast<int>(LogFile::kMaxBytes / 2 / (kFillerBytes + 40)));
@@ -294,9 +441,7 @@ TEST(LogFile, SaysAFolderInTheWayEachTimeItComes) {
         fs::create_directory(inTheWay);
         LogFiller(kLinesACap);
     }
-    const std::string once =
-        Format("error: Cannot move the log file {0} to {1}: is a directory; the oldest lines are dropped instead\n",
-               older.string(), inTheWay.string());
+    const std::string once = Stuck(inTheWay, "is a directory");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), once + once);
 }
 
