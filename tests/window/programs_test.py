@@ -253,8 +253,8 @@ def check_server_log(server, scratch):
         host.terminate()
         host.wait(PATIENCE_SECONDS)
     terminal = host.stderr.read()
-    expected = (f"error: Cannot move the log file {data / 'tarvok-server.3.log'} to {data / 'tarvok-server.4.log'}: "
-                "is a directory; the oldest lines are dropped instead\n")
+    expected = (f"error: Cannot move or replace the log file {data / 'tarvok-server.4.log'}: is a directory; the "
+                "oldest lines are dropped instead\n")
     if terminal != expected or host.returncode != 0:
         fail(f"The server ended with status {host.returncode}, saying:\n{terminal}")
     # Each older file moved along once, and the one below the folder was dropped in its stead.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -223,12 +224,14 @@ MountedRun RunWhereFilesAreMountPoints(const std::vector<fs::path>& files, const
 TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
     constexpr int kFirstLines = 1100;  // Just past one cap.
     constexpr int kLines = 5000;       // About five caps in all.
+    // Where the older run's `.1` to `.4` are after one rollover; none where it has gone.
+    using Places = std::array<const char*, 4>;
+    const Places inPlace = {"game.1.log", "game.2.log", "game.3.log", "game.4.log"};
     const struct {
         std::vector<const char*> mounted;
         const char* folderInTheWay;
         const char* stuck;  // The one named, which stopped the moving.
-        // Where the older run's files are after one rollover; none where it has gone.
-        std::vector<std::pair<const char*, const char*>> afterOne;
+        Places afterOne;
         std::vector<std::string> kept;  // The newest lines in the end, the oldest first.
         int keptLines;
         std::vector<std::string> untouched;  // At and above the stuck one, as they were throughout.
@@ -236,52 +239,25 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
         {{"game.3.log"},
          nullptr,
          "game.3.log",
-         {{"game.1.log", "game.2.log"},
-          {"game.2.log", nullptr},
-          {"game.3.log", "game.3.log"},
-          {"game.4.log", "game.4.log"}},
+         {"game.2.log", nullptr, "game.3.log", "game.4.log"},
          {"game.2.log", "game.1.log", "game.log"},
          2000,
          {"game.3.log", "game.4.log"}},
         {{"game.2.log"},
          nullptr,
          "game.2.log",
-         {{"game.1.log", nullptr},
-          {"game.2.log", "game.2.log"},
-          {"game.3.log", "game.3.log"},
-          {"game.4.log", "game.4.log"}},
+         {nullptr, "game.2.log", "game.3.log", "game.4.log"},
          {"game.1.log", "game.log"},
          1500,
          {"game.2.log", "game.3.log", "game.4.log"}},
         // Nothing has to go: the open file keeps its newest half.
-        {{"game.1.log"},
-         nullptr,
-         "game.1.log",
-         {{"game.1.log", "game.1.log"},
-          {"game.2.log", "game.2.log"},
-          {"game.3.log", "game.3.log"},
-          {"game.4.log", "game.4.log"}},
-         {"game.log"},
-         500,
-         kOlderFiles},
-        {{"game.log"},
-         nullptr,
-         "game.log",
-         {{"game.1.log", "game.1.log"},
-          {"game.2.log", "game.2.log"},
-          {"game.3.log", "game.3.log"},
-          {"game.4.log", "game.4.log"}},
-         {"game.log"},
-         500,
-         kOlderFiles},
+        {{"game.1.log"}, nullptr, "game.1.log", inPlace, {"game.log"}, 500, kOlderFiles},
+        {{"game.log"}, nullptr, "game.log", inPlace, {"game.log"}, 500, kOlderFiles},
         // The oldest, which cannot be replaced: the one below it is dropped instead.
         {{"game.4.log"},
          nullptr,
          "game.4.log",
-         {{"game.1.log", "game.2.log"},
-          {"game.2.log", "game.3.log"},
-          {"game.3.log", nullptr},
-          {"game.4.log", "game.4.log"}},
+         {"game.2.log", "game.3.log", nullptr, "game.4.log"},
          {"game.3.log", "game.2.log", "game.1.log", "game.log"},
          3500,
          {"game.4.log"}},
@@ -289,7 +265,7 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
         {{"game.2.log"},
          "game.4.log",
          "game.2.log",
-         {{"game.1.log", nullptr}, {"game.2.log", "game.2.log"}, {"game.3.log", "game.3.log"}},
+         {nullptr, "game.2.log", "game.3.log", nullptr},
          {"game.1.log", "game.log"},
          1500,
          {"game.2.log", "game.3.log"}},
@@ -315,7 +291,9 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
         const MountedRun one = log(0, kFirstLines);
         if (!one.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << one.said;
         EXPECT_EQ(one.said, Stuck(folder.Path() / stuck, "device or resource busy"));
-        for (const auto& [older, at] : afterOne) {
+        for (size_t index = 0; index < afterOne.size(); ++index) {
+            const std::string& older = kOlderFiles[index];
+            const char* at = afterOne[index];
             if (at) {
                 EXPECT_THAT(Lines(folder.Path() / at), testing::Contains(OlderLine(older))) << older;
                 continue;
