@@ -63,6 +63,7 @@ Color Attribute::AsColor() const {
     if (const std::optional<Color> color = Color::Parse(text)) return *color;
     const Item named = source.package->Find(Package::Sort::Color, text);
     if (!named) Fail("is not a colour");
+    named.element->Required("value");
     return named.element->GetColor("value");
 }
 

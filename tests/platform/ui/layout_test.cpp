@@ -100,6 +100,8 @@ TEST_F(Layouts, ANameThatFindsNothingIsRefusedWithFileLineAndWord) {
               "Test.xml:2: <picture>: src=\"sun\" names no picture"},
              {"<image src='rays'/>", "\n<picture name='rays' src='Test/beams'/><picture name='beams' src='Test/rays'/>",
               "Test.xml:2: <picture>: src=\"Test/beams\" leads back to this <picture>"},
+             {"<text color='pale'/>", "\n<color name='pale'/>",
+              "Test.xml:2: <color>: the attribute \"value\" is missing"},
          }) {
         EXPECT_THAT([&] { Show(content, others); }, ThrowsMessage<Error>(HasSubstr(said))) << content << others;
     }
