@@ -44,7 +44,8 @@ public:
 
     // Of a component or a picture. Empty when the package is not loaded or has no such item.
     static std::string ItemUrl(std::string_view package, std::string_view item);
-    // By a picture's URL or a sprite's resource path. Null when there is none.
+    // By a picture's URL or a sprite's resource path. Null when there is none; a broken <picture> throws with file and
+    // line.
     static std::shared_ptr<Sprite> FindPicture(std::string_view url);
 
     // From now on the item at `T::URL` is built as a `T`, wherever it occurs.

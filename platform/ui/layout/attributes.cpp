@@ -63,6 +63,7 @@ Color Attribute::AsColor() const {
     if (const std::optional<Color> color = Color::Parse(text)) return *color;
     const Item named = source.package->Find(Package::Sort::Color, text);
     if (!named) Fail("is not a colour");
+    named.element->Required("value");
     return named.element->GetColor("value");
 }
 
@@ -77,6 +78,9 @@ std::string Attribute::AsText() const { return ReplaceAll(text, "\\n", "\n"); }
 std::shared_ptr<Sprite> Attribute::AsPicture() const {
     if (text.empty()) return nullptr;
     std::shared_ptr<Sprite> sprite = source.package->FindPicture(text);
+    // Where the name is another for a picture, the fault is in what that names.
+    const Item alias = sprite ? Item{} : source.package->Find(Package::Sort::Picture, text);
+    if (alias) alias.element->Fail(Format("src=\"{0}\" names no picture", alias.element->Required("src")));
     if (!sprite) Fail("names no picture");
     return sprite;
 }

@@ -16,6 +16,22 @@ Package::Sort SortOf(const XmlElement& element) {
     element.Fail("does not belong at the top of a package");
 }
 
+// Deeper than this, a <picture> leads back to itself through the "Package/name" of another.
+constexpr int kMaxAliasDepth = 16;
+
+class AliasDepth {
+public:
+    AliasDepth(const XmlElement& alias, std::string_view source) {
+        if (depth_ >= kMaxAliasDepth) alias.Fail(Format("src=\"{0}\" leads back to this <picture>", source));
+        ++depth_;
+    }
+    AliasDepth(const AliasDepth&) = delete;
+    ~AliasDepth() { --depth_; }
+
+private:
+    static constinit inline int depth_ = 0;
+};
+
 }  // namespace
 
 std::string Item::Url() const {
@@ -58,6 +74,7 @@ std::shared_ptr<Sprite> Package::FindOwnPicture(std::string_view name) const {
     if (!alias) return nullptr;
     const std::string& source = alias.element->Required("src");
     if (FindOwn(Sort::Picture, source)) alias.element->Fail("names another <picture> of its own package");
+    const AliasDepth depth(*alias.element, source);
     return FindPicture(source);
 }
 

@@ -39,6 +39,7 @@ public:
     void Use(std::shared_ptr<const Package> other);
 
     Item FindOwn(Sort sort, std::string_view name) const;
+    // Null when there is none. A <picture> that names its own package's or leads back to itself throws.
     std::shared_ptr<Sprite> FindOwnPicture(std::string_view name) const;
     // Here, then in the packages it uses; "Package/name" picks one of them.
     Item Find(Sort sort, std::string_view name) const;

@@ -81,6 +81,32 @@ TEST_F(Layouts, ABrokenOneIsReportedWithFileAndLine) {
     }
 }
 
+// Each name that finds nothing is refused where it is written, with the word; the second part holds further
+// definitions.
+TEST_F(Layouts, ANameThatFindsNothingIsRefusedWithFileLineAndWord) {
+    struct Fault {
+        std::string content, others, said;
+    };
+    for (const auto& [content, others, said] : std::initializer_list<Fault>{
+             {"\n<text style='quiet'/>", "", "Test.xml:2: <text>: style=\"quiet\" names no style"},
+             {"<text style='big'/>", "\n<style name='big' style='huge'/>",
+              "Test.xml:2: <style>: style=\"huge\" names no style"},
+             {"\n<list cell='row'/>", "", "Test.xml:2: <list>: cell=\"row\" names no component"},
+             {"\n<image src='Test/rays'/>", "", "Test.xml:2: <image>: src=\"Test/rays\" names no picture"},
+             {"\n<button sound='Audio/none'/>", "", "Test.xml:2: <button>: sound=\"Audio/none\" names no sound"},
+             {"<controller id='mood' pages='calm'/>\n<graph show='mood:cross'/>", "",
+              "Test.xml:2: <graph>: show=\"cross\" names no page"},
+             {"<image src='rays'/>", "\n<picture name='rays' src='sun'/>",
+              "Test.xml:2: <picture>: src=\"sun\" names no picture"},
+             {"<image src='rays'/>", "\n<picture name='rays' src='Test/beams'/><picture name='beams' src='Test/rays'/>",
+              "Test.xml:2: <picture>: src=\"Test/beams\" leads back to this <picture>"},
+             {"<text color='pale'/>", "\n<color name='pale'/>",
+              "Test.xml:2: <color>: the attribute \"value\" is missing"},
+         }) {
+        EXPECT_THAT([&] { Show(content, others); }, ThrowsMessage<Error>(HasSubstr(said))) << content << others;
+    }
+}
+
 // Refused as a whole, naming the word, whether or not a package of that file's name is loaded already.
 TEST_F(Layouts, AUsedPackageThatCannotBeFoundIsRefusedWithFileLineAndWord) {
     Packages::Add("UI/A000_common");
