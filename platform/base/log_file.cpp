@@ -174,7 +174,7 @@ bool LogFile::Write(std::string_view text) {
 // or be replaced is tried (`CannotMove`). The first that cannot, or a folder in the way, is left alone with every file
 // above it: the file below it is dropped in its stead, and those below that move along. Where that is the open file
 // itself, or the one just above it, nothing moves and the open file keeps its newest lines. Should a move still fail,
-// as when a file could not be tried, the moves are planned again below the file that failed. A folder under the open
+// as when a file could not be tried, the moves are planned again below the file that is stuck. A folder under the open
 // file's own name is left alone too, and said as the file that cannot be opened.
 bool LogFile::RollOver() {
     if (IsFolder(Path())) return Reopen();
@@ -219,10 +219,13 @@ int LogFile::CannotMove(int age) const {
     return rename(trying.c_str(), file.c_str()) == 0 ? 0 : errno;
 }
 
-// Moves the file of `age` up by one, over the one there. Gives why not, if it cannot.
+// Moves the file of `age` up by one, over the one there. Gives which of the two is stuck, and why, if it cannot: the
+// one above, where it is there to be replaced and could not be tried while this one was, or else this one.
 std::optional<LogFile::Stuck> LogFile::MoveUp(int age) {
     if (rename(files_[age].c_str(), files_[age + 1].c_str()) == 0 || errno == ENOENT) return std::nullopt;
-    return Stuck{age, errno};
+    const int error = errno;
+    const bool isAboveStuck = Exists(files_[age + 1]) && Exists(TryingFile(age + 1)) && !Exists(TryingFile(age));
+    return Stuck{isAboveStuck ? age + 1 : age, error};
 }
 
 fs::path LogFile::TryingFile(int age) const { return fs::path(files_[age]).concat(".moving"); }

@@ -319,67 +319,106 @@ TEST(LogFile, KeepsWritingTheNewestLinesWhenAnOlderFileCannotMoveOrBeReplaced) {
 // next start puts the file back, and the next rollover finishes the moves. Nothing goes that did not have to.
 TEST(LogFile, LosesNoOlderFileWhenARolloverIsKilledAtAnyRename) {
     const std::string nearlyFull(LogFile::kMaxBytes - 10, 'x');
-    int stops = 0;
-    for (int stop = 0;; ++stop) {
-        SCOPED_TRACE(Format("stopped before rename {0}", stop + 1));
-        const TempFolder folder;
-        WriteOlderFiles(folder.Path());
-        WriteFile(folder.Path() / "game.log", nearlyFull + "\n");
-        bool isStopped = false;
-        const MountedRun run = RunWhereFilesAreMountPoints({folder.Path() / "game.3.log"}, [&] {
-            const pid_t killed = fork();
-            if (killed == 0) {
+    const struct {
+        std::vector<const char*> pinned;
+        // The older run's files in `.4`, `.3` and `.2` in the end; the full file moves up once, into `.1`.
+        std::array<const char*, 3> older;
+        int renames;  // Of the first rollover.
+    } cases[] = {
+        // The old `.2` was to go: tries of the open file, `.1`, `.2` and `.3`, and two moves.
+        {{"game.3.log"}, {"game.4.log", "game.3.log", "game.1.log"}, 8},
+        // The old `.4` was to go: tries of every file, and four moves.
+        {{}, {"game.3.log", "game.2.log", "game.1.log"}, 14},
+    };
+    for (const auto& [pinned, older, renames] : cases) {
+        SCOPED_TRACE(pinned.empty() ? "none pinned" : pinned.front());
+        int stops = 0;
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(Format("stopped before rename {0}", stop + 1));
+            const TempFolder folder;
+            WriteOlderFiles(folder.Path());
+            WriteFile(folder.Path() / "game.log", nearlyFull + "\n");
+            std::vector<fs::path> mounted;
+            for (const char* name : pinned) mounted.push_back(folder.Path() / name);
+            const MountedRun run = RunWhereFilesAreMountPoints(mounted, [&] {
+                const pid_t killed = fork();
+                if (killed == 0) {
+                    const LogFile file(folder.Path(), "game");
+                    renamesBeforeTheStop = stop;
+                    Log::Warning("the line that rolls the file over");
+                    _exit(0);
+                }
+                int status = -1;
+                waitpid(killed, &status, 0);
+                if (WIFEXITED(status) && WEXITSTATUS(status) == kStoppedAtARename) {
+                    WriteFile(folder.Path() / "stopped", "");
+                }
                 const LogFile file(folder.Path(), "game");
-                renamesBeforeTheStop = stop;
-                Log::Warning("the line that rolls the file over");
-                _exit(0);
-            }
-            int status = -1;
-            waitpid(killed, &status, 0);
-            if (WIFEXITED(status) && WEXITSTATUS(status) == kStoppedAtARename) WriteFile(folder.Path() / "stopped", "");
-            const LogFile file(folder.Path(), "game");
-            Log::Warning("after the stop");  // Rolls the file, still full, over again.
-        });
-        if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
-        isStopped = fs::exists(folder.Path() / "stopped");
-        if (!isStopped) break;
-        ++stops;
-        fs::remove(folder.Path() / "stopped");
+                Log::Warning("after the stop");  // Rolls the file, still full, over again.
+            });
+            if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
+            if (!fs::exists(folder.Path() / "stopped")) break;
+            ++stops;
+            fs::remove(folder.Path() / "stopped");
 
-        EXPECT_THAT(Names(folder.Path()),
-                    ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
-        EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine("game.4.log") + "\n");
-        EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine("game.3.log") + "\n");
-        // The old `.2` was to go; the old `.1` and the full file move up once.
-        EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine("game.1.log") + "\n");
-        EXPECT_TRUE(ReadFile(folder.Path() / "game.1.log") == nearlyFull + "\n") << "the full file moved up once";
-        EXPECT_THAT(Lines(folder.Path() / "game.log"), ElementsAre(EndsWith("warning: after the stop"), ""));
+            EXPECT_THAT(Names(folder.Path()),
+                        ElementsAre("game.1.log", "game.2.log", "game.3.log", "game.4.log", "game.log"));
+            EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine(older[0]) + "\n");
+            EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine(older[1]) + "\n");
+            EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine(older[2]) + "\n");
+            EXPECT_TRUE(ReadFile(folder.Path() / "game.1.log") == nearlyFull + "\n") << "the full file moved up once";
+            EXPECT_THAT(Lines(folder.Path() / "game.log"), ElementsAre(EndsWith("warning: after the stop"), ""));
+        }
+        EXPECT_GE(stops, renames);
     }
-    // Tries of the open file, `.1`, `.2` and `.3`, and two moves.
-    EXPECT_GE(stops, 8);
 }
 
 // Whatever the rollover names for a moment, a file or folder of someone else's there is left as it is, and not taken
 // for the stuck file.
-TEST(LogFile, LeavesAFolderUnderAnyNameItUsesForAMomentAlone) {
-    for (const char* stray : {"game.log.dropped", "game.3.log.moving", "game.2.log.moving", "game.log.moving"}) {
+TEST(LogFile, LeavesAFileOrFolderUnderAnyNameItUsesForAMomentAlone) {
+    const struct {
+        const char* stray;
+        bool isFolder;
+        const char* pinned;
+        // The older run's files in `.4`, `.3` and `.2` after one rollover.
+        std::array<const char*, 3> older;
+    } cases[] = {
+        {"game.log.dropped", true, "game.3.log", {"game.4.log", "game.3.log", "game.1.log"}},
+        {"game.3.log.moving", true, "game.3.log", {"game.4.log", "game.3.log", "game.1.log"}},
+        {"game.2.log.moving", true, "game.3.log", {"game.4.log", "game.3.log", "game.1.log"}},
+        {"game.log.moving", true, "game.3.log", {"game.4.log", "game.3.log", "game.1.log"}},
+        // Not taken for a file left there by a stop, where the file's place is taken.
+        {"game.1.log.moving", false, "game.3.log", {"game.4.log", "game.3.log", "game.1.log"}},
+        // The oldest, which is replaced rather than moved, cannot be tried: it is still the one named.
+        {"game.4.log.moving", true, "game.4.log", {"game.4.log", "game.2.log", "game.1.log"}},
+    };
+    for (const auto& [stray, isFolder, pinnedName, older] : cases) {
         SCOPED_TRACE(stray);
         const TempFolder folder;
         WriteOlderFiles(folder.Path());
-        fs::create_directory(folder.Path() / stray);
-        WriteFile(folder.Path() / stray / "notes", "mine");
-        const fs::path pinned = folder.Path() / "game.3.log";
+        const fs::path strayPath = folder.Path() / stray;
+        if (isFolder) {
+            fs::create_directory(strayPath);
+            WriteFile(strayPath / "notes", "mine");
+        } else {
+            WriteFile(strayPath, "mine");
+        }
+        const fs::path pinned = folder.Path() / pinnedName;
         const MountedRun run = RunWhereFilesAreMountPoints({pinned}, [&] {
             const LogFile file(folder.Path(), "game");
             LogFiller(1100);
         });
         if (!run.isSetUp) GTEST_SKIP() << "A file that cannot move goes unchecked: " << run.said;
         EXPECT_EQ(run.said, Stuck(pinned, "device or resource busy"));
-        EXPECT_EQ(ReadFile(folder.Path() / stray / "notes"), "mine");
-        EXPECT_THAT(Names(folder.Path() / stray), ElementsAre("notes"));
-        EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine("game.4.log") + "\n");
-        EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine("game.3.log") + "\n");
-        EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine("game.1.log") + "\n");
+        if (isFolder) {
+            EXPECT_EQ(ReadFile(strayPath / "notes"), "mine");
+            EXPECT_THAT(Names(strayPath), ElementsAre("notes"));
+        } else {
+            EXPECT_EQ(ReadFile(strayPath), "mine");
+        }
+        EXPECT_EQ(ReadFile(folder.Path() / "game.4.log"), OlderLine(older[0]) + "\n");
+        EXPECT_EQ(ReadFile(folder.Path() / "game.3.log"), OlderLine(older[1]) + "\n");
+        EXPECT_EQ(ReadFile(folder.Path() / "game.2.log"), OlderLine(older[2]) + "\n");
         EXPECT_EQ(ExpectNewestFiller(folder.Path(), {"game.1.log", "game.log"}, 1100), 1100);
     }
 }
