@@ -29,7 +29,7 @@ public:
     ~AliasDepth() { --depth_; }
 
 private:
-    static constinit inline int depth_ = 0;
+    static constinit inline thread_local int depth_ = 0;
 };
 
 }  // namespace
