@@ -1,5 +1,6 @@
 #include "platform/assets/resources.h"
 #include "platform/base/error.h"
+#include "platform/ui/layout/package.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace platform::ui {
@@ -98,6 +99,8 @@ TEST_F(Layouts, ANameThatFindsNothingIsRefusedWithFileLineAndWord) {
               "Test.xml:2: <graph>: show=\"cross\" names no page"},
              {"<image src='rays'/>", "\n<picture name='rays' src='sun'/>",
               "Test.xml:2: <picture>: src=\"sun\" names no picture"},
+             {"<image src='Test/rays'/>", "\n<picture name='rays' src='sun'/>",
+              "Test.xml:2: <picture>: src=\"sun\" names no picture"},
              {"<image src='rays'/>", "\n<picture name='rays' src='Test/beams'/><picture name='beams' src='Test/rays'/>",
               "Test.xml:2: <picture>: src=\"Test/beams\" leads back to this <picture>"},
              {"<text color='pale'/>", "\n<color name='pale'/>",
@@ -105,6 +108,11 @@ TEST_F(Layouts, ANameThatFindsNothingIsRefusedWithFileLineAndWord) {
          }) {
         EXPECT_THAT([&] { Show(content, others); }, ThrowsMessage<Error>(HasSubstr(said))) << content << others;
     }
+
+    // However often another name for a picture is used, each use is followed afresh: a loop is told by depth alone.
+    std::string images;
+    for (int i = 0; i < 20; ++i) images += "<image src='rays'/>";
+    EXPECT_NO_THROW(Show(images, "<picture name='rays' src='Sprite/Background/dusk'/>"));
 }
 
 // Refused as a whole, naming the word, whether or not a package of that file's name is loaded already.
@@ -118,6 +126,9 @@ TEST_F(Layouts, AUsedPackageThatCannotBeFoundIsRefusedWithFileLineAndWord) {
             << word;
         EXPECT_FALSE(Packages::IsLoaded("Broken")) << word;
     }
+    // And an empty package is never kept as a used one, however the caller came by it.
+    Package lone("Lone", XmlElement::Parse("<package/>", "Lone.xml"), Resources::Catalog());
+    EXPECT_THROW(lone.Use(nullptr), Error);
 }
 
 TEST_F(Layouts, EveryComponentOfEveryPackageBuilds) {
